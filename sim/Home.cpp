@@ -1,0 +1,19 @@
+#include "sim/Home.h"
+
+namespace sim {
+
+Home::Home() = default;
+
+QMap<QString, QString> Home::settings() const
+{
+    QMap<QString, QString> settings{{"network.interface", "lo"}};
+    return settings;
+}
+
+QStringList Home::hints() const
+{
+    QStringList lines;
+    return lines;
+}
+
+} // namespace sim

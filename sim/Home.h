@@ -1,0 +1,27 @@
+// The whole simulated home: everything outside the application, on loopback.
+#pragma once
+
+#include "sim/frame/Device.h"
+
+#include <QMap>
+
+namespace sim {
+
+/// Every device is a descendant of the home, so that it can be found by its name.
+class Home : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Throws when a port is taken.
+    Home();
+
+    QList<Device *> devices() const { return findChildren<Device *>(); }
+
+    /// The settings that point the application at this home.
+    QMap<QString, QString> settings() const;
+    /// What a person needs to know to try things out, a line each.
+    QStringList hints() const;
+};
+
+} // namespace sim

@@ -1,0 +1,60 @@
+#include "platform/LifeCycle.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+bool isBackKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Back || (key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier);
+}
+
+} // namespace
+
+void LifeCycle::follow(QWindow *window)
+{
+    const auto update = [this, window = QPointer(window)] {
+        const Qt::ApplicationState state = QGuiApplication::applicationState();
+        const bool minimised = window && window->windowStates().testFlag(Qt::WindowMinimized);
+        setActive(!minimised && state != Qt::ApplicationSuspended && state != Qt::ApplicationHidden);
+    };
+    connect(window, &QWindow::windowStateChanged, this, update);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, update);
+    window->installEventFilter(this);
+}
+
+void LifeCycle::setActive(bool active)
+{
+    if (std::exchange(_active, active) == active)
+        return;
+    if (active)
+        emit activated();
+    else
+        emit deactivated();
+}
+
+void LifeCycle::setKeepAwake(bool keepAwake)
+{
+    if (std::exchange(_keepAwake, keepAwake) != keepAwake)
+        emit keepAwakeChanged(keepAwake);
+}
+
+bool LifeCycle::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isBackKey(*static_cast<QKeyEvent *>(event))) {
+        // A key that is held down must not run through all screens and out of the application.
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            emit backRequested();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
+        emit backRequested();
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// What the system tells the application as a whole: foreground and background, the back key, invocations.
+#pragma once
+
+#include "platform/Singleton.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWindow;
+
+namespace platform {
+
+class LifeCycle : public QObject, public Singleton<LifeCycle>
+{
+    Q_OBJECT
+
+public:
+    /// From now on the application is in the background while this window is minimised or the system suspends it,
+    /// and the window's Back key, Alt+Left and back button are backRequested().
+    void follow(QWindow *window);
+
+    bool isActive() const { return _active; }
+    void setActive(bool active);
+
+    /// Only recorded: Qt Quick draws when something changed, so there is nothing to throttle.
+    int frameRate() const { return _frameRate; }
+    void setFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
+
+    bool keepAwake() const { return _keepAwake; }
+    void setKeepAwake(bool keepAwake);
+
+    void invoke(const QStringList &arguments) { emit invoked(arguments); }
+    void exit() { emit exitRequested(); }
+
+signals:
+    void activated();
+    void deactivated();
+    void backRequested();
+    void invoked(const QStringList &arguments);
+    void keepAwakeChanged(bool keepAwake);
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend Singleton;
+    LifeCycle() = default;
+
+    bool _active = true;
+    bool _keepAwake = false;
+    int _frameRate = 60;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "common/utils/LocalizationUtils.h"
+
+#include "platform/Properties.h"
+#include "platform/TextBundles.h"
+#include "support/Fixture.h"
+
+#include <QDirIterator>
+
+using common::LocalizationUtils::getString;
+using platform::TextBundles;
+
+namespace {
+
+using LocalizationTest = test::Fixture;
+
+TEST_F(LocalizationTest, LooksInTheUsersLanguageFirstAndInTheProductsBundleFirst)
+{
+    const QDir root = homeFolder();
+    test::writeFile(root.filePath("de_DE/Tamberu/a"), "first=Produkt\nempty=\ncut=abc|\nbar=a|b|c\nfill={1}\\n{0} {2}");
+    test::writeFile(root.filePath("de_DE/TamberuBase/a"), "first=Basis\nsecond=Basis\nempty=Basis\ncut=Basis");
+    test::writeFile(root.filePath("en_US/Tamberu/a"), "second=product\nthird=product");
+    test::writeFile(root.filePath("en_US/TamberuBase/a"), "third=base\nfourth=base");
+    TextBundles::install(std::make_unique<TextBundles>(root.path()));
+    QLocale::setDefault(QLocale("de_AT"));
+
+    const std::pair<QString, QString> cases[] = {
+        {"first", "Produkt"}, {"second", "Basis"}, {"third", "product"}, {"fourth", "base"},
+        {"empty", "Basis"},   {"cut", ""},         {"bar", "b|c"},       {"no.Key", "missing text 'no.Key'"},
+    };
+    for (const auto &[key, text] : cases)
+        EXPECT_EQ(getString(key), text);
+    EXPECT_EQ(getString("fill", {"x", "{0}"}), "{0}\nx {2}");
+
+    QLocale::setDefault(QLocale("fr_FR"));
+    EXPECT_EQ(getString("second"), "product");
+}
+
+QMap<QString, QString> shippedTexts(const QString &locale)
+{
+    QMap<QString, QString> texts;
+    for (QDirIterator files(":/texts/" + locale, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const auto properties = platform::Properties::parse(test::readFile(files.next()));
+        EXPECT_THAT(properties.badLines, testing::IsEmpty()) << files.filePath().toStdString();
+        for (const auto &[key, value] : properties.entries) {
+            EXPECT_FALSE(texts.contains(key)) << key.toStdString() << " stands twice in " << locale.toStdString();
+            texts.insert(key, value);
+        }
+    }
+    return texts;
+}
+
+TEST_F(LocalizationTest, BothLanguagesHaveTheSameKeysAndPlaceholders)
+{
+    const auto english = shippedTexts("en_US");
+    const auto german = shippedTexts("de_DE");
+    for (const QString &key : english.keys() + german.keys()) {
+        EXPECT_FALSE(english.value(key).isEmpty() || german.value(key).isEmpty()) << key.toStdString();
+        EXPECT_EQ(english.value(key).count(u'{'), german.value(key).count(u'{')) << key.toStdString();
+    }
+}
+
+// A literal counts as a key when it is dotted and begins as some text's key does; one that ends in a dot is a prefix.
+TEST_F(LocalizationTest, EveryKeyInTheCodeHasAText)
+{
+    const QStringList keys = shippedTexts("en_US").keys();
+    QSet<QString> roots{"views", "popups", "errors", "utils", "components"};
+    for (const QString &key : keys)
+        roots.insert(key.section(u'.', 0, 0));
+    const QRegularExpression literal(R"re("([A-Za-z]+)(\.[\w-]+)+\.?")re");
+
+    int found = 0;
+    QDirIterator files(test::sourceFolder().filePath("src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        for (const auto &match : literal.globalMatch(QString::fromUtf8(test::readFile(files.next())))) {
+            if (!roots.contains(match.captured(1)))
+                continue;
+            ++found;
+            const QString key = match.captured().remove(u'"');
+            const bool known = key.endsWith(u'.')
+                                   ? std::ranges::any_of(keys, [&](auto &k) { return k.startsWith(key); })
+                                   : keys.contains(key);
+            EXPECT_TRUE(known) << key.toStdString() << " in " << files.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "platform/LifeCycle.h"
+
+#include "platform/SystemBrowser.h"
+#include "support/Fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+using platform::LifeCycle;
+
+namespace {
+
+struct LifeCycleTest : test::Fixture
+{
+    LifeCycleTest()
+    {
+        window.show();
+        lifeCycle->follow(&window);
+    }
+
+    QWindow window;
+    LifeCycle *lifeCycle = LifeCycle::getInstance();
+};
+
+TEST_F(LifeCycleTest, MinimisingDeactivatesButLosingTheFocusDoesNot)
+{
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    ASSERT_SOON(other.isActive());
+    EXPECT_TRUE(lifeCycle->isActive());
+
+    QSignalSpy activated(lifeCycle, &LifeCycle::activated);
+    window.showMinimized();
+    ASSERT_SOON(!lifeCycle->isActive());
+    window.showNormal();
+    ASSERT_SOON(activated.count() == 1);
+}
+
+TEST_F(LifeCycleTest, BackHasThreeForms)
+{
+    QSignalSpy back(lifeCycle, &LifeCycle::backRequested);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(back.count(), 0);
+    QTest::keyClick(&window, Qt::Key_Back);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QTest::mouseClick(&window, Qt::BackButton);
+    EXPECT_EQ(back.count(), 3);
+}
+
+TEST_F(LifeCycleTest, OnlyWebAddressesReachTheBrowser)
+{
+    log.allow("Not opening");
+    EXPECT_FALSE(platform::SystemBrowser::open(QUrl("file://host/etc/passwd")));
+    EXPECT_TRUE(platform::SystemBrowser::open(QUrl("https://home.example/")));
+    EXPECT_THAT(browser.opened, testing::ElementsAre(QUrl("https://home.example/")));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "support/Isolation.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+// What system libraries still hold when the process ends. LeakSanitizer calls this by name.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n"
+           "leak:libQt6WebEngineCore\n";
+}
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    test::isolateNetwork();
+    test::isolateDesktop();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
