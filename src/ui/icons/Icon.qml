@@ -1,5 +1,6 @@
 // One icon of the IconSet. Without a size it takes its view size; with one it is scaled to fill it.
 import QtQuick
+import Tamberu.Ui
 
 Item {
     id: root
@@ -19,7 +20,8 @@ Item {
         // Whole pixels: a drawing that is resampled loses its edges.
         width: Math.round(root.width)
         height: Math.round(root.height)
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         source: width > 0 && height > 0 ? IconSet.source(root.name, root.color) : ""
     }
 }

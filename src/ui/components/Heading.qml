@@ -1,0 +1,7 @@
+// The large text that says what a page is about.
+import QtQuick
+
+Label {
+    font: Theme.headingFont
+    Accessible.role: Accessible.Heading
+}

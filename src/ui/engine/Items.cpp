@@ -1,0 +1,75 @@
+#include "ui/engine/Items.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+/// Room left around an item that is scrolled into view; enough to show the caption above a field.
+constexpr qreal SCROLL_MARGIN = 32;
+
+/// The names of a Flickable's properties along one axis.
+struct Axis
+{
+    const char *position;
+    const char *origin;
+    const char *contentSize;
+    const char *leadingMargin;
+    const char *trailingMargin;
+};
+constexpr Axis HORIZONTAL{"contentX", "originX", "contentWidth", "leftMargin", "rightMargin"};
+constexpr Axis VERTICAL{"contentY", "originY", "contentHeight", "topMargin", "bottomMargin"};
+
+/// `start` and `end` are the item's edges as seen from the Flickable, which is `visibleSize` long.
+void scrollAlong(const Axis &axis, QQuickItem &flickable, qreal start, qreal end, qreal visibleSize)
+{
+    const auto read = [&flickable](const char *name) { return flickable.property(name).toReal(); };
+    const qreal first = read(axis.origin) - read(axis.leadingMargin);
+    const qreal last = read(axis.origin) + read(axis.contentSize) + read(axis.trailingMargin) - visibleSize;
+    if (last <= first)
+        return;
+
+    const qreal margin = std::clamp((visibleSize - (end - start)) / 2, 0.0, SCROLL_MARGIN);
+    const qreal shift = std::min(start - margin, std::max(0.0, end + margin - visibleSize));
+    flickable.setProperty(axis.position, std::clamp(read(axis.position) + shift, first, last));
+}
+
+} // namespace
+
+void Items::bubble(QQuickItem *source, const QString &event)
+{
+    const QByteArray name = event.toLatin1();
+    const QByteArray signature = name + "()";
+    for (QPointer<QQuickItem> item = source; item;) {
+        if (item->metaObject()->indexOfSignal(signature) >= 0)
+            QMetaObject::invokeMethod(item, name);
+        item = item ? item->parentItem() : nullptr;
+    }
+}
+
+void Items::scrollIntoView(QQuickItem *item)
+{
+    if (!item)
+        return;
+    // The item may have grown a moment ago, by an error text for instance.
+    for (QQuickItem *around = item; around; around = around->parentItem())
+        around->ensurePolished();
+
+    for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (!around->inherits("QQuickFlickable") || !around->property("interactive").toBool())
+            continue;
+        const QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
+        scrollAlong(HORIZONTAL, *around, place.left(), place.right(), around->width());
+        scrollAlong(VERTICAL, *around, place.top(), place.bottom(), around->height());
+    }
+}
+
+bool Items::isInside(QQuickItem *item, QQuickItem *container)
+{
+    return container && container->isAncestorOf(item);
+}
+
+} // namespace ui

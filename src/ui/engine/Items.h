@@ -1,0 +1,28 @@
+// What layouts need done along an item's ancestors: bubbling events and scrolling into view.
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+
+class Items : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// Emits the signal `event` on `source` and then on each item around it that has such a signal.
+    Q_INVOKABLE static void bubble(QQuickItem *source, const QString &event);
+
+    /// Scrolls whatever scrolls around `item` by as little as is needed to show it.
+    Q_INVOKABLE static void scrollIntoView(QQuickItem *item);
+
+    Q_INVOKABLE static bool isInside(QQuickItem *item, QQuickItem *container);
+};
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#include "ui/forms/DatePicker.h"
+
+#include "common/utils/DateTimeISO8601.h"
+#include "ui/forms/DatePickerView.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lc, "de.zumrak.common.components.DatePicker")
+
+/// Qt knows only a long and a short style; the medium one is the long one without weekday and with a short month.
+QString mediumDateFormat(const QLocale &locale)
+{
+    static const QRegularExpression WEEKDAY(u"^dddd[, ]*|[, ]*dddd"_s);
+    return locale.dateFormat(QLocale::LongFormat).remove(WEEKDAY).replace(u"MMMM"_s, u"MMM"_s);
+}
+
+} // namespace
+
+DatePicker::DatePicker(QObject *parent) : PickerField(parent) { }
+
+QString DatePicker::labelOf(const QString &value) const
+{
+    const QLocale locale;
+    return locale.toString(common::DateTimeISO8601::fromString(value).toLocalTime().date(), mediumDateFormat(locale));
+}
+
+ViewFactory DatePicker::selector(const QString &title)
+{
+    qCDebug(lc) << "open date picker view";
+    return viewOf<DatePickerView>(this, title);
+}
+
+} // namespace ui

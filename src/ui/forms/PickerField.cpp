@@ -1,0 +1,51 @@
+#include "ui/forms/PickerField.h"
+
+#include "common/utils/Assign.h"
+#include "ui/navigation/View.h"
+
+#include <QLoggingCategory>
+
+namespace ui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lc, "de.zumrak.common.components.PickerField")
+
+View *viewAround(QObject *object)
+{
+    while (object && !qobject_cast<View *>(object))
+        object = object->parent();
+    return static_cast<View *>(object);
+}
+
+} // namespace
+
+void PickerField::setValue(const QString &value)
+{
+    if (common::assign(this, _value, value, &PickerField::valueChanged))
+        emit fieldLabelChanged();
+}
+
+void PickerField::setPrompt(const QString &prompt)
+{
+    common::assign(this, _prompt, prompt, &PickerField::promptChanged);
+}
+
+void PickerField::onPushSelector(const QString &title)
+{
+    View *view = viewAround(this);
+    if (view && view->navigator())
+        view->pushView(selector(title));
+    else
+        qCCritical(lc) << "navigator not set! cannot open selection view!";
+}
+
+void PickerField::choose(const QString &value)
+{
+    const bool differs = value != _value;
+    setValue(value);
+    if (differs)
+        emit change();
+}
+
+} // namespace ui

@@ -1,0 +1,46 @@
+// Shows a ui::TextInput.
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Ui
+
+FieldLayout {
+    id: root
+
+    required property TextInputField field
+    property string label
+    property string prompt: field.prompt
+    readonly property alias input: input
+
+    formField: field
+    control: input
+    caption: label
+
+    CustomTextInputSkin {
+        id: input
+        Layout.fillWidth: true
+        text: root.field.text
+        // An error takes the caption's place, so the empty field then has to say what it is for.
+        placeholderText: root.prompt || (root.field.hasError ? root.label : "")
+        echoMode: root.field.displayAsPassword ? TextInput.Password : TextInput.Normal
+        keyboardHints: root.field.inputMethodHints
+        hasError: root.field.hasError
+        Accessible.name: root.label || root.prompt
+        Accessible.description: root.field.errorString
+
+        onAccepted: root.field.enter()
+        onTextEdited: {
+            const cursor = root.field.edit(text, cursorPosition)
+            // When the field refuses a character its text does not change, and nothing would set the input back.
+            text = Qt.binding(() => root.field.text)
+            cursorPosition = cursor
+        }
+
+        Connections {
+            target: root.field
+
+            function onSelectAllRequested() {
+                input.selectAll()
+            }
+        }
+    }
+}

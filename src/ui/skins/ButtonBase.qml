@@ -1,0 +1,20 @@
+// What all push buttons share: a style name, an accessible name and the return key.
+import QtQuick
+import QtQuick.Templates as T
+import Tamberu.Ui
+
+T.Button {
+    property string styleName
+    readonly property var styles: StyleSheet.of(styleName)
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+    hoverEnabled: Device.isDesktop
+    // A tap leaves the focus, and with it the soft keyboard, where it is.
+    focusPolicy: Qt.TabFocus
+    font: styles.font
+    Accessible.name: text
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+}

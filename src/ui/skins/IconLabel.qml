@@ -1,0 +1,51 @@
+// The content of a button: an icon beside, above or below one line of text, centred. Either may be missing.
+import QtQuick
+
+Item {
+    id: root
+
+    property alias iconName: icon.name
+    property alias iconColor: icon.color
+    property int iconSize: Theme.iconSize
+    // "left", "right", "top" or "bottom"
+    property string iconPlacement: "left"
+    // How far the icon is pressed down.
+    property int iconOffset
+    property alias text: label.text
+    property alias font: label.font
+    property alias color: label.color
+    property bool showLabel: true
+    property int gap: 10
+
+    readonly property alias iconItem: icon
+    readonly property bool stacked: iconPlacement === "top" || iconPlacement === "bottom"
+    readonly property bool iconLast: iconPlacement === "right" || iconPlacement === "bottom"
+    readonly property bool hasLabel: showLabel && text !== ""
+    // What the icon and the gap take along the direction in which icon and label follow each other.
+    readonly property int iconRoom: icon.width + (icon.width > 0 && hasLabel ? gap : 0)
+    readonly property int labelWidth: hasLabel ? Math.ceil(label.implicitWidth) : 0
+    readonly property int labelHeight: hasLabel ? Math.ceil(label.implicitHeight) : 0
+    readonly property int start: Math.round(stacked ? (height - implicitHeight) / 2 : (width - iconRoom - label.width) / 2)
+
+    implicitWidth: stacked ? Math.max(icon.width, labelWidth) : iconRoom + labelWidth
+    implicitHeight: stacked ? iconRoom + labelHeight : Math.max(icon.height, labelHeight)
+
+    Icon {
+        id: icon
+        x: root.stacked ? Math.round((root.width - width) / 2) : root.start + (root.iconLast ? root.iconRoom + label.width - width : 0)
+        y: root.iconOffset + (root.stacked ? root.start + (root.iconLast ? root.implicitHeight - height : 0) : Math.round((root.height - height) / 2))
+        width: name === "" ? 0 : root.iconSize
+        height: width
+    }
+
+    Label {
+        id: label
+        x: root.stacked ? Math.round((root.width - width) / 2) : root.start + (root.iconLast ? 0 : root.iconRoom)
+        y: root.stacked ? root.start + (root.iconLast ? 0 : root.iconRoom) : Math.round((root.height - height) / 2)
+        width: Math.min(root.labelWidth, Math.max(0, root.width - (root.stacked ? 0 : root.iconRoom)))
+        visible: root.hasLabel
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,57 @@
+// Gives each style name its icons and colours. A skin reads them with `StyleSheet.of(styleName)`.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    // What a rule does not set.
+    readonly property var defaults: ({
+        "icon": "",
+        "iconSelected": "",
+        "iconType": "",
+        "iconPlacement": "left",
+        "nextIcon": "plain_40x40/OpenNext",
+        "noticeIcon": "red_25x25/Attention",
+        "checkIcon": "plain_40x40/Apply",
+        "borderIcon": "",
+        "labelPlacement": "right",
+        "gap": 5,
+        "color": Theme.brand,
+        "colorSelected": Theme.deep,
+        "fillColor": "transparent",
+        "borderColor": "transparent",
+        "font": Theme.buttonFont,
+        "padding": Theme.grid
+    })
+
+    readonly property var rules: ({
+        // FlatButtonSkin
+        "Primary": { "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
+        "Outline": { "borderColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
+        "Link": { "padding": 0 },
+        "Inverse": { "color": Theme.inverse },
+        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
+        "Cancel": { "icon": "normal_40x40/Cancel" },
+        "Close": { "icon": "normal_40x40/Cancel" },
+
+        // MenuListButtonSkin
+        "MenuList": { "icon": "blue_30x30/MenuList", "color": Theme.inverse },
+
+        // RedButton and PopupButtonSkin
+        "Delete": { "iconType": "picture/IcoDeleteWhite" },
+        "ResetFactory": { "iconType": "picture/IcoResetFactoryWhite" },
+        "PopupOk": { "iconType": "picture/IcoOk" },
+        "PopupCancel": { "iconType": "picture/IcoCancel" },
+
+        // CheckBoxSkin
+        "CheckBox": { "gap": 12 },
+
+        // The dashboard's tiles
+        "plcLib": { "icon": "picture/icon_DashBoard_plc" },
+        "ipcam": { "icon": "picture/icon_DashBoard_cam" },
+        "domvari": { "icon": "picture/icoDomvariDashBoard" }
+    })
+
+    function of(styleName: string): var {
+        return Object.assign({}, defaults, rules[styleName])
+    }
+}

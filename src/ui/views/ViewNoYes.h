@@ -1,0 +1,49 @@
+// A question about a device. A subclass sets the texts and answers applyClicked() (Yes) and cancelClicked() (No).
+#pragma once
+
+#include "common/model/DeviceInfo.h"
+#include "ui/views/BaseStatesView.h"
+
+#include <QPointer>
+
+namespace ui {
+
+/// A subclass needs no layout of its own.
+class ViewNoYes : public ui::BaseStatesView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the screens")
+    Q_PROPERTY(common::DeviceInfo *deviceInfo READ deviceInfo NOTIFY deviceInfoChanged)
+    Q_PROPERTY(QString defaultImage READ defaultImage NOTIFY defaultImageChanged)
+    Q_PROPERTY(QString deviceLabel READ deviceLabel NOTIFY deviceLabelChanged)
+    Q_PROPERTY(QString info READ info NOTIFY infoChanged)
+
+public:
+    common::DeviceInfo *deviceInfo() const { return _deviceInfo; }
+    void setDeviceInfo(common::DeviceInfo *deviceInfo);
+    /// The picture file shown when the device has no picture.
+    QString defaultImage() const { return _defaultImage; }
+    void setDefaultImage(const QString &fileName);
+    QString deviceLabel() const { return _deviceLabel; }
+    void setDeviceLabel(const QString &label);
+    QString info() const { return _info; }
+    void setInfo(const QString &info);
+
+signals:
+    void deviceInfoChanged();
+    void defaultImageChanged();
+    void deviceLabelChanged();
+    void infoChanged();
+
+protected:
+    ViewNoYes() = default;
+
+private:
+    QPointer<common::DeviceInfo> _deviceInfo;
+    QString _defaultImage;
+    QString _deviceLabel;
+    QString _info;
+};
+
+} // namespace ui
