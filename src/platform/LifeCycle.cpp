@@ -1,5 +1,7 @@
 #include "platform/LifeCycle.h"
 
+#include "platform/ScreenSaver.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -38,8 +40,10 @@ void LifeCycle::setActive(bool active)
 
 void LifeCycle::setKeepAwake(bool keepAwake)
 {
-    if (std::exchange(_keepAwake, keepAwake) != keepAwake)
-        emit keepAwakeChanged(keepAwake);
+    if (std::exchange(_keepAwake, keepAwake) == keepAwake)
+        return;
+    ScreenSaver::getInstance()->setInhibited(ScreenSaver::Reason::KeepAwake, keepAwake);
+    emit keepAwakeChanged(keepAwake);
 }
 
 bool LifeCycle::eventFilter(QObject *, QEvent *event)

@@ -65,6 +65,11 @@ constexpr Kind PREFIXES{"prefixes like AA:BB:CC, separated by commas", [](Value 
                                 return matches(prefix, "([0-9A-Fa-f]{2}:){2}[0-9A-Fa-f]{2}");
                             });
                         }};
+constexpr Kind EXTENSIONS{"udp, system, networkinfo or barcodescanner, separated by commas", [](Value v) {
+                              return std::ranges::all_of(splitList(v), [](Value name) {
+                                  return matches(name, "udp|system|networkinfo|barcodescanner");
+                              });
+                          }};
 constexpr Kind TABLE{"a file of 192 bytes, or nothing",
                      [](Value v) { return v.isEmpty() || (QFileInfo(v).isReadable() && QFileInfo(v).size() == 192); }};
 
@@ -79,6 +84,7 @@ constexpr Key KEYS[] = {
     {"device.profile", PROFILE, "The device that the application takes itself to be on"},
     {"network.interface", INTERFACE, "The interface of the home network; chosen by itself when empty"},
     {"storage.dir", TEXT, "One folder for all stores, the key file and the cache; the keyring is then left alone"},
+    {"extensions.disabled", EXTENSIONS, "Native extensions to do without; without udp, datagrams go through the relay"},
 
     {"log.level", LEVEL, "The level from which messages go to standard error"},
     {"log.filters", TEXT, "Patterns, separated by commas, for the names of the loggers that may write"},

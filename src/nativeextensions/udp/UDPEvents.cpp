@@ -1,0 +1,44 @@
+#include "nativeextensions/udp/UDPEvents.h"
+
+#include "platform/ByteReader.h"
+
+namespace nativeextensions {
+namespace {
+
+/// The payload is what the reader has left. It stays in the memory of the record.
+std::optional<SocketDataEvent> eventOf(QByteArray &record, const platform::ByteReader &reader, QByteArrayView address,
+                                       int port)
+{
+    if (!reader.ok())
+        return std::nullopt;
+    SocketDataEvent event{.srcAddress = QString::fromUtf8(address), .srcPort = port};
+    record.erase(record.cbegin(), record.cbegin() + reader.position());
+    event.data = std::move(record);
+    return event;
+}
+
+} // namespace
+
+std::optional<SocketDataEvent> SocketDataEvent::fromAnswer(QByteArray record)
+{
+    platform::ByteReader reader(record);
+    const QByteArrayView address = reader.bytes(reader.bigEndian<qint32>());
+    const int port = reader.bigEndian<qint32>();
+    return eventOf(record, reader, address, port);
+}
+
+std::optional<SocketDataEvent> SocketDataEvent::fromBuffer(QByteArray record)
+{
+    // Up to this size the buffer counts as not filled.
+    constexpr qsizetype UNUSED_BUFFER_SIZE = 10;
+    if (record.size() <= UNUSED_BUFFER_SIZE)
+        return std::nullopt;
+    platform::ByteReader reader(record);
+    const auto addressSize = qint8(reader.u8());
+    reader.skip(1);
+    const QByteArrayView address = reader.bytes(addressSize);
+    const int port = reader.littleEndian<quint16>();
+    return eventOf(record, reader, address, port);
+}
+
+} // namespace nativeextensions

@@ -1,0 +1,44 @@
+// What the UDP service tells its listeners.
+#pragma once
+
+#include <QVariant>
+
+#include <optional>
+
+namespace nativeextensions {
+
+/// One received datagram.
+struct SocketDataEvent
+{
+    /// Null, with port 0, for a datagram that came through the relay.
+    QString srcAddress;
+    int srcPort = 0;
+    /// No extension tells where a datagram arrived, so these two stay as they are.
+    QString dstAddress;
+    int dstPort = 0;
+    QByteArray data;
+
+    // The two records of platform::UdpExtension::getLastPacketReceived(); none when they are cut short.
+    static std::optional<SocketDataEvent> fromAnswer(QByteArray record);
+    static std::optional<SocketDataEvent> fromBuffer(QByteArray record);
+};
+
+struct UDPErrorEvent
+{
+    static constexpr auto IO_EXCEPTION = "IOException";
+    static constexpr auto NETWORK_UNREACHABLE = "Network is unreachable";
+    static constexpr auto ADDRESS_IN_USE = "Address already in use";
+
+    /// The kind of error, such as IO_EXCEPTION.
+    QString code;
+    /// Its text, such as NETWORK_UNREACHABLE or ADDRESS_IN_USE.
+    QString message;
+};
+
+/// For listeners that pass on what they made of a datagram.
+struct UDPReceivedEvent
+{
+    QVariant content;
+};
+
+} // namespace nativeextensions

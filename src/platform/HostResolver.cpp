@@ -1,0 +1,42 @@
+#include "platform/HostResolver.h"
+
+#include <QHostInfo>
+
+namespace platform {
+namespace {
+
+/// Servers move seldom, and a look-up for each datagram would delay them all.
+constexpr std::chrono::minutes MEMORY{5};
+/// A name server that does not answer must not let datagrams pile up.
+constexpr qsizetype MAX_WAITING = 64;
+
+QHostAddress firstIPv4(const QList<QHostAddress> &addresses)
+{
+    const auto found = std::ranges::find(addresses, QAbstractSocket::IPv4Protocol, &QHostAddress::protocol);
+    return found == addresses.end() ? QHostAddress() : *found;
+}
+
+} // namespace
+
+void HostResolver::resolve(const QString &host, Handler handler)
+{
+    if (const QHostAddress numeric(host); !numeric.isNull())
+        return handler(firstIPv4({numeric}));
+    if (const auto known = _known.constFind(host); known != _known.cend() && Clock::current().elapsed() < known->until)
+        return handler(known->address);
+
+    QList<Handler> &waiting = _waiting[host];
+    if (waiting.size() < MAX_WAITING)
+        waiting.append(std::move(handler));
+    if (waiting.size() > 1)
+        return;
+    QHostInfo::lookupHost(host, this, [this, host](const QHostInfo &info) {
+        const QHostAddress address = firstIPv4(info.addresses());
+        if (!address.isNull())
+            _known.insert(host, {address, Clock::current().elapsed() + MEMORY});
+        for (const Handler &waiter : _waiting.take(host))
+            waiter(address);
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/linux/LinuxUdp.h"
+
+#include "platform/Folders.h"
+#include "platform/MailComposer.h"
+#include "platform/NetworkInterfaces.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/linux/UdpSocket.h"
+
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.LinuxUdp")
+
+/// After so many datagrams the event loop gets a turn, so that a flood cannot freeze the window.
+constexpr int MAX_DATAGRAMS_PER_TURN = 128;
+
+} // namespace
+
+std::unique_ptr<UdpExtension> UdpExtension::createInstance()
+{
+    return std::make_unique<LinuxUdp>();
+}
+
+UdpSocket *LinuxUdp::open(quint16 port)
+{
+    if (UdpSocket *socket = _sockets.value(port))
+        return socket;
+    auto socket = std::make_unique<UdpSocket>(this);
+    if (const int error = socket->open(port)) {
+        report(error);
+        return nullptr;
+    }
+    connect(socket.get(), &QSocketNotifier::activated, this, [this, &socket = *socket] { receive(socket); });
+    return *_sockets.insert(port, socket.release());
+}
+
+void LinuxUdp::close(quint16 port)
+{
+    // The port is free at once, but the object lives on: its own datagram may be what led here.
+    if (UdpSocket *socket = _sockets.take(port)) {
+        socket->close();
+        socket->deleteLater();
+    }
+}
+
+void LinuxUdp::dispose()
+{
+    for (const quint16 port : _sockets.keys())
+        close(port);
+}
+
+void LinuxUdp::udpBroadcastIt(const QByteArray &bytes, quint16 port)
+{
+    if (const auto lan = NetworkInterfaces::getInstance()->lan())
+        send(bytes, lan->broadcast, port, port);
+    else
+        report(ENETUNREACH);
+}
+
+void LinuxUdp::udpSendIt(const QByteArray &bytes, const QString &address, quint16 port, quint16 localPort)
+{
+    _resolver.resolve(address, [=, this](const QHostAddress &resolved) {
+        if (resolved.isNull())
+            report("UnknownHostException", "Unknown host " + address);
+        else
+            send(bytes, resolved, port, localPort);
+    });
+}
+
+void LinuxUdp::send(const QByteArray &bytes, const QHostAddress &address, quint16 port, quint16 localPort)
+{
+    if (UdpSocket *socket = open(_sockets.contains(localPort) ? localPort : 0)) {
+        if (const int error = socket->send(bytes, address.toIPv4Address(), port))
+            report(error);
+    }
+}
+
+void LinuxUdp::receive(UdpSocket &socket)
+{
+    for (int count = 0; count < MAX_DATAGRAMS_PER_TURN; ++count) {
+        const auto datagram = socket.receive(_buffer);
+        if (!datagram)
+            return;
+        if (_suspended)
+            continue;
+        if (datagram->address != _lastSender.first)
+            _lastSender = {datagram->address, QHostAddress(datagram->address).toString().toLatin1()};
+
+        const QByteArray &sender = _lastSender.second;
+        QByteArray &record = _announced.emplace(8 + sender.size() + datagram->size, Qt::Uninitialized);
+        char *field = record.data();
+        qToBigEndian<qint32>(sender.size(), field);
+        field = std::copy(sender.begin(), sender.end(), field + 4);
+        qToBigEndian<qint32>(datagram->port, field);
+        std::copy_n(_buffer.data(), datagram->size, field + 4);
+
+        // Only the newest datagram is kept, so one id serves them all.
+        emit status(QStringLiteral("status"), QStringLiteral("packet-0"));
+    }
+}
+
+std::optional<QByteArray> LinuxUdp::getLastPacketReceived(QStringView, QByteArray &)
+{
+    return std::exchange(_announced, std::nullopt);
+}
+
+void LinuxUdp::report(int errorNumber)
+{
+    // Callers compare the text, so it must not be translated as that of strerror() is.
+    report("IOException", strerrordesc_np(errorNumber));
+}
+
+// Never from within the call that failed: its caller is not done yet.
+void LinuxUdp::report(const QString &kind, const QString &text)
+{
+    const auto announce = [=, this] {
+        _lastError = text;
+        emit status("error", kind);
+    };
+    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
+}
+
+ConnectionType LinuxUdp::getConnectionType() const
+{
+    return NetworkInterfaces::getInstance()->lan() ? ConnectionType::Wifi : ConnectionType::Off;
+}
+
+QString LinuxUdp::getIPAddress() const
+{
+    return NetworkInterfaces::getInstance()->lan().value_or(Lan()).address.toString();
+}
+
+QString LinuxUdp::getSubnetMask() const
+{
+    return NetworkInterfaces::getInstance()->lan().value_or(Lan()).netmask.toString();
+}
+
+bool LinuxUdp::saveSnapshot(const Snapshot &snapshot, const QStringList &texts)
+{
+    const auto picture = snapshot.finished(texts);
+    return picture && PhotoLibrary::add(snapshot.fileName(), *picture);
+}
+
+void LinuxUdp::createEMail(const QString &subject, const QString &body, const Snapshot &snapshot)
+{
+    const auto picture = snapshot.finished();
+    QSaveFile copy(Folders::cache().filePath(snapshot.fileName()));
+    if (picture && copy.open(QIODevice::WriteOnly) && copy.write(*picture) >= 0 && copy.flush() && copy.commit())
+        MailComposer::open(subject, body, copy.fileName());
+    else
+        qCCritical(lc) << "Cannot prepare the picture for a mail:" << snapshot.path;
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/linux/UdpSocket.h"
+
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+/// Holds some seconds of camera pictures while the event thread is busy. The system may grant less.
+constexpr int BUFFER_SIZE = 4 * 1024 * 1024;
+
+sockaddr_in endpoint(quint32 address, quint16 port)
+{
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(address)}};
+}
+
+} // namespace
+
+int UdpSocket::open(quint16 port)
+{
+    _descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (_descriptor < 0)
+        return errno;
+
+    const auto setOption = [this](int name, int value) {
+        setsockopt(_descriptor, SOL_SOCKET, name, &value, sizeof value);
+    };
+    // Discovery ports are shared with whoever else listens for the same broadcasts.
+    setOption(SO_REUSEADDR, port != 0);
+    setOption(SO_BROADCAST, 1);
+    setOption(SO_RCVBUF, BUFFER_SIZE);
+    setOption(SO_SNDBUF, BUFFER_SIZE);
+
+    const sockaddr_in local = endpoint(INADDR_ANY, port);
+    if (bind(_descriptor, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0)
+        return errno;
+    setSocket(_descriptor);
+    setEnabled(true);
+    return 0;
+}
+
+int UdpSocket::send(QByteArrayView bytes, quint32 address, quint16 port)
+{
+    const sockaddr_in to = endpoint(address, port);
+    if (sendto(_descriptor, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to) >= 0)
+        return 0;
+    // A full queue loses the datagram, as the network might.
+    return errno == EAGAIN || errno == ENOBUFS ? 0 : errno;
+}
+
+std::optional<UdpSocket::Received> UdpSocket::receive(std::span<char> buffer)
+{
+    sockaddr_in from{};
+    socklen_t length = sizeof from;
+    const ssize_t size =
+        recvfrom(_descriptor, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr *>(&from), &length);
+    if (size < 0)
+        return std::nullopt;
+    return Received{size, ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
+}
+
+void UdpSocket::close()
+{
+    if (_descriptor < 0)
+        return;
+    setEnabled(false);
+    ::close(std::exchange(_descriptor, -1));
+}
+
+} // namespace platform
