@@ -1,4 +1,4 @@
-// The text bundles as layouts see them: `Texts.get("views.Example.title")`.
+// The text bundles as layouts see them: `Texts.get(key)`.
 #pragma once
 
 #include <QObject>
