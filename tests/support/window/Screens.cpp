@@ -88,7 +88,8 @@ QQuickItem *Screens::create(const QString &qml, QVariantMap properties)
     component.setData("import QtQuick; import QtQuick.Layouts; import Tamberu.Ui\n" + qml.toUtf8(),
                       QUrl("qrc:/test/Shown.qml"));
     properties.insert("parent", QVariant::fromValue(_ownWindow->contentItem()));
-    auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+    QObject *made = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    auto *item = qobject_cast<QQuickItem *>(made);
     if (!item)
         throw std::runtime_error(component.errorString().toStdString());
     return item;

@@ -345,11 +345,11 @@ QImage WindowDriver::picture()
     return _window->grabWindow();
 }
 
-void WindowDriver::savePicture(const QString &name)
+void WindowDriver::savePicture(const QString &name, const QImage &image)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + "/../pictures");
     folder.mkpath(".");
-    EXPECT_TRUE(picture().save(folder.filePath(name + ".png")));
+    EXPECT_TRUE(image.save(folder.filePath(name + ".png")));
 }
 
 void WindowDriver::giveUp(const QString &reason)

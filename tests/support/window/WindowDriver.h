@@ -91,7 +91,8 @@ public:
 
     QImage picture();
     /// Writes `pictures/<name>.png` in the build folder.
-    void savePicture(const QString &name);
+    void savePicture(const QString &name) { savePicture(name, picture()); }
+    static void savePicture(const QString &name, const QImage &image);
 
 private:
     void drawFrame();
