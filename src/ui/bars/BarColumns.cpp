@@ -59,6 +59,9 @@ void BarColumns::watch(QQuickItem &group)
         for (const auto change :
              {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged})
             connect(element, change, this, &BarColumns::invalidate, Qt::UniqueConnection);
+        // A hidden label has no part in its button's width, yet a shorter one may fit.
+        if (element->inherits("QQuickAbstractButton"))
+            connect(element, SIGNAL(textChanged()), this, SLOT(invalidate()), Qt::UniqueConnection);
     }
     invalidate();
 }

@@ -26,8 +26,10 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
 
-private:
+private slots:
     void invalidate();
+
+private:
     void watch(QQuickItem &group);
     void place(QQuickItem &group, Qt::Alignment side, qreal groupWidth) const;
 

@@ -37,6 +37,21 @@ void scrollAlong(const Axis &axis, QQuickItem &flickable, qreal start, qreal end
     flickable.setProperty(axis.position, std::clamp(read(axis.position) + shift, first, last));
 }
 
+void scrollTo(QQuickItem *item)
+{
+    // The item may have grown a moment ago, by an error text for instance.
+    for (QQuickItem *around = item; around; around = around->parentItem())
+        around->ensurePolished();
+
+    for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (!around->inherits("QQuickFlickable") || !around->property("interactive").toBool())
+            continue;
+        const QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
+        scrollAlong(HORIZONTAL, *around, place.left(), place.right(), around->width());
+        scrollAlong(VERTICAL, *around, place.top(), place.bottom(), around->height());
+    }
+}
+
 } // namespace
 
 void Items::bubble(QQuickItem *source, const QString &event)
@@ -52,19 +67,9 @@ void Items::bubble(QQuickItem *source, const QString &event)
 
 void Items::scrollIntoView(QQuickItem *item)
 {
-    if (!item)
-        return;
-    // The item may have grown a moment ago, by an error text for instance.
-    for (QQuickItem *around = item; around; around = around->parentItem())
-        around->ensurePolished();
-
-    for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
-        if (!around->inherits("QQuickFlickable") || !around->property("interactive").toBool())
-            continue;
-        const QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
-        scrollAlong(HORIZONTAL, *around, place.left(), place.right(), around->width());
-        scrollAlong(VERTICAL, *around, place.top(), place.bottom(), around->height());
-    }
+    if (item)
+        QMetaObject::invokeMethod(
+            item, [item] { scrollTo(item); }, Qt::QueuedConnection);
 }
 
 bool Items::isInside(QQuickItem *item, QQuickItem *container)

@@ -1,7 +1,7 @@
 #include "ui/forms/PickerField.h"
 
 #include "common/utils/Assign.h"
-#include "ui/navigation/View.h"
+#include "ui/navigation/ViewNavigator.h"
 
 #include <QLoggingCategory>
 
@@ -34,10 +34,13 @@ void PickerField::setPrompt(const QString &prompt)
 void PickerField::onPushSelector(const QString &title)
 {
     View *view = viewAround(this);
-    if (view && view->navigator())
-        view->pushView(selector(title));
-    else
+    if (!view || !view->navigator()) {
         qCCritical(lc) << "navigator not set! cannot open selection view!";
+    } else if (view->isActive()) {
+        view->pushView(selector(title));
+        // At once: were a further screen pushed in the same turn, the form, and with it this field, would be dropped.
+        view->navigator()->validateNow();
+    }
 }
 
 void PickerField::choose(const QString &value)

@@ -55,7 +55,7 @@ public:
 
     /// True while the active screen is no longer the top of the stack.
     bool isChangePending() const;
-    /// Exchanges the screens now. Not for use from within a screen, which might be deleted by it.
+    /// Exchanges the screens now. A screen that calls this is deleted by it, unless it is one that is kept.
     void validateNow();
 
     /// True from transitionStart() to transitionEnd().

@@ -42,7 +42,7 @@ T.CheckBox {
         radius: 6
         color: root.checked ? Theme.brand : root.down ? Theme.brandTint : Theme.surface
         border.color: root.hasError ? Theme.danger : root.checked || root.hovered ? Theme.brand : Theme.muted
-        border.width: root.borderIcon === "" ? 1.5 : 0
+        border.width: root.borderIcon === "" ? 2 : 0
 
         Icon {
             objectName: "check"

@@ -11,5 +11,5 @@ Rectangle {
     radius: Theme.radius
     color: Theme.surface
     border.color: hasError ? Theme.danger : focused ? Theme.brand : hovered ? Theme.muted : Theme.outline
-    border.width: focused ? 2 : hasError ? 1.5 : 1
+    border.width: focused ? 2 : 1
 }

@@ -18,10 +18,13 @@ ButtonBase {
     leftPadding: iconName !== "" && iconPlacement === "left" && content.hasLabel ? styles.padding / 2 : styles.padding
     rightPadding: iconName !== "" && iconPlacement === "right" && content.hasLabel ? styles.padding / 2 : styles.padding
     verticalPadding: 4
-    // The highlight of a link reaches beyond its text, which stays in line with the text around it.
-    leftInset: styles.padding === 0 ? -Theme.grid : 0
+    // The highlight of a link reaches beyond its text, which stays in line with the text around it. In a tight bar
+    // the buttons touch, and their faces must not.
+    leftInset: styles.padding === 0 ? -Theme.grid : hideLabel ? 2 : 0
     rightInset: leftInset
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Dims the button as a whole; dimmed one by one, its fill would shine through its label.
+    layer.enabled: !enabled && filled
 
     contentItem: IconLabel {
         id: content
@@ -38,10 +41,11 @@ ButtonBase {
 
     background: ButtonFace {
         id: face
+        implicitHeight: root.styles.height
         button: root
         color: root.styles.fillColor
         border.color: root.styles.borderColor
-        border.width: border.color.a > 0 ? 1.5 : 0
+        border.width: border.color.a > 0 ? 1 : 0
         ink: root.color
         focusColor: root.filled ? color : root.color
     }

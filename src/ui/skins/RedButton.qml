@@ -11,6 +11,7 @@ ButtonBase {
     horizontalPadding: Theme.margin
     font: Theme.strongFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    layer.enabled: !enabled
 
     contentItem: IconLabel {
         iconName: root.iconType

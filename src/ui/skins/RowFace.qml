@@ -11,11 +11,12 @@ Item {
     // Where the line towards the next row starts.
     property int lineIndent
 
+    readonly property bool inColumn: button.parent instanceof Column || button.parent instanceof ColumnLayout
     // A Repeater stands among its rows but shows nothing itself.
-    readonly property var column: button.parent instanceof Column || button.parent instanceof ColumnLayout
+    readonly property var siblings: inColumn
         ? Array.from(button.parent.children).filter(element => element.visible && !(element instanceof Repeater)) : []
-    readonly property bool first: column[0] === button
-    readonly property bool last: column[column.length - 1] === button
+    readonly property bool first: inColumn && !siblings.some(element => element.y < button.y)
+    readonly property bool last: inColumn && !siblings.some(element => element.y > button.y)
     readonly property int topRadius: first ? cornerRadius : 0
     readonly property int bottomRadius: last ? cornerRadius : 0
 
@@ -35,7 +36,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: root.cornerRadius
-            opacity: root.button.down || (root.button.hovered && root.button.enabled) ? 1 : 0
+            // A wash: at full strength these greys would drown the label.
+            opacity: root.button.down ? 0.35 : root.button.hovered && root.button.enabled ? 0.18 : 0
             gradient: Gradient {
                 GradientStop { position: 0; color: (root.button.down ? Theme.rowDownStops : Theme.rowOverStops)[0] }
                 GradientStop { position: 1; color: (root.button.down ? Theme.rowDownStops : Theme.rowOverStops)[1] }

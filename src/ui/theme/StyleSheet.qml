@@ -20,13 +20,16 @@ QtObject {
         "fillColor": "transparent",
         "borderColor": "transparent",
         "font": Theme.buttonFont,
+        "height": Theme.touchSize,
         "padding": Theme.grid
     })
 
     readonly property var rules: ({
         // FlatButtonSkin
-        "Primary": { "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
-        "Outline": { "borderColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
+        "Primary": { "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin,
+                     "height": Theme.fieldHeight },
+        "Outline": { "borderColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin,
+                     "height": Theme.fieldHeight },
         "Link": { "padding": 0 },
         "Inverse": { "color": Theme.inverse },
         "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },

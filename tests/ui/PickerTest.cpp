@@ -1,0 +1,154 @@
+#include "support/window/ScreenTest.h"
+#include "ui/example/ProfileView.h"
+#include "ui/forms/DatePickerView.h"
+
+#include <ctime>
+
+using example::ProfileView;
+
+namespace {
+
+class PickerTest : public test::ScreenTest, public testing::WithParamInterface<const char *>
+{
+public:
+    PickerTest() { useDevice(GetParam()); }
+    ~PickerTest() override { useTimeZone("UTC"); }
+
+    static void useTimeZone(const char *zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+    ProfileView *showForm()
+    {
+        ui::TextInputListData answers;
+        answers.add("components.ButtonCancel.label", "never");
+        answers.add("components.BarNoYes.no", "no");
+        for (int row = 0; row < 40; ++row)
+            answers.add("components.DatePicker.day", QString::number(row));
+        answers.add("components.BarNoYes.yes", "yes");
+        answers.add("components.DatePicker.year", "never");
+        auto *form = show<ProfileView>();
+        form->answer->setDataProvider(answers);
+        return form;
+    }
+
+    QDate wheels()
+    {
+        const auto at = [this](const char *wheel) { return item(wheel)->property("currentIndex").toInt(); };
+        return {1900 + at("year"), 1 + at("month"), 1 + at("day")};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, PickerTest, testing::Values("desktop", "android-phone"));
+
+TEST_P(PickerTest, AListFieldTakesTheAppliedRowAndItsFormKeepsWhatWasTyped)
+{
+    const QPointer<ProfileView> form = showForm();
+    const QSignalSpy changes(form->answer, &ui::FormField::change);
+    type("name", "Ada");
+    EXPECT_EQ(textOf("answer"), "Choose");
+
+    tap("answer");
+    EXPECT_EQ(texts().count("Answer"), 1) << "the title, and not the form beneath";
+    tap("Apply");
+    EXPECT_EQ(form->answer->value(), "");
+
+    tap("answer");
+    tap("Yes");
+    tap("Apply");
+    ASSERT_EQ(active<ProfileView>(), form);
+    EXPECT_EQ(form->answer->value(), "yes");
+    EXPECT_EQ(textOf("answer"), "Yes");
+    EXPECT_EQ(textOf("name"), "Ada");
+
+    tap("answer");
+    EXPECT_TRUE(find("Yes") && isInView("Yes"));
+    savePicture(QString("list-") + GetParam());
+    tap("No");
+    tap("buttonCancel");
+    EXPECT_EQ(form->answer->value(), "yes");
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST_P(PickerTest, TheListWorksByKeyboard)
+{
+    const ProfileView *form = showForm();
+    tabTo("answer");
+    key(Qt::Key_Space);
+    type("n");
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(form->answer->value(), "never");
+    EXPECT_EQ(textOf("answer"), "Year") << "the later key of a value that was added twice";
+    EXPECT_TRUE(hasFocus("answer"));
+}
+
+TEST_P(PickerTest, TheFormOutlastsAScreenThatCoversItsSelection)
+{
+    const QPointer<ProfileView> form = showForm();
+    form->answer->onPushSelector("Answer");
+    show<ProfileView>();
+    back();
+    tap("No");
+    tap("Apply");
+    ASSERT_EQ(active<ProfileView>(), form);
+    EXPECT_EQ(form->answer->value(), "no");
+
+    tap("answer");
+    navigator().popToFirstView();
+    settle();
+    EXPECT_FALSE(form);
+}
+
+TEST_P(PickerTest, AFieldWithoutAScreenOpensNothing)
+{
+    log.expect("ERROR.*navigator not set! cannot open selection view!");
+    ui::DatePicker().onPushSelector({});
+}
+
+TEST_P(PickerTest, TheDateIsSetOnThreeWheels)
+{
+    const ProfileView *form = showForm();
+    tap("birthday");
+    EXPECT_EQ(wheels(), clock.now().date());
+    tap("Cancel");
+    EXPECT_EQ(textOf("birthday"), "Choose");
+
+    form->birthday->setValue("2001-03-31T12:00:00Z");
+    EXPECT_EQ(textOf("birthday"), "Mar 31, 2001");
+    tap("birthday");
+    savePicture(QString("date-") + GetParam());
+    tap("February");
+    EXPECT_EQ(wheels(), QDate(2001, 2, 28));
+    EXPECT_NEAR(placeOf("28").center().y(), placeOf("day").center().y(), 1);
+    tabTo("year");
+    key(Qt::Key_Up);
+    tap("29");
+    EXPECT_EQ(wheels(), QDate(2000, 2, 29));
+
+    swipe("year", Swipe::Down);
+    const QDate turned = wheels();
+    EXPECT_LT(turned.year(), 2000);
+    tap("Apply");
+    EXPECT_EQ(form->birthday->value(), turned.toString(Qt::ISODate) + "T12:00:00Z");
+}
+
+TEST_P(PickerTest, TheChosenDayHoldsInEveryTimeZone)
+{
+    useLanguage("de_DE");
+    const ProfileView *form = showForm();
+    for (const char *zone : {"EAST-11", "WEST+10"}) {
+        useTimeZone(zone);
+        tap("birthday");
+        EXPECT_LT(placeOf("day").x(), placeOf("month").x());
+        active<ui::DatePickerView>()->select(1985, 5, 1);
+        tap("Übernehmen");
+        EXPECT_EQ(textOf("birthday"), "1. Mai 1985") << zone;
+        EXPECT_TRUE(form->birthday->value().startsWith("1985-05-01T")) << zone;
+    }
+}
+
+} // namespace

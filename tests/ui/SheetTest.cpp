@@ -1,0 +1,157 @@
+// Draws the sheet of all components in each of their states; scripts/sheets runs it.
+#include "support/window/ScreenTest.h"
+#include "ui/forms/DatePicker.h"
+#include "ui/forms/ErrorLabel.h"
+#include "ui/forms/RichTextCheckBox.h"
+#include "ui/forms/TextInput.h"
+#include "ui/forms/ToggleSwitchWithLabel.h"
+
+#include <QPainter>
+
+namespace {
+
+struct Sample
+{
+    const char *caption;
+    /// It can refer to the fields of `form`.
+    const char *qml;
+    /// What the pointer and the focus go to; null for the component as a whole.
+    const char *control = nullptr;
+};
+
+constexpr Sample SAMPLES[] = {
+    {"Flat", "FlatButtonSkin { text: 'Rescan'; iconName: 'normal_40x40/Refresh' }"},
+    {"Flat, icon right", "FlatButtonSkin { text: 'Next'; iconName: 'normal_40x40/Next'; iconPlacement: 'right' }"},
+    {"Flat, icon on top", "FlatButtonSkin { text: 'Share'; iconName: 'normal_40x40/Share'; iconPlacement: 'top' }"},
+    {"Primary", "FlatButtonSkin { text: 'Sign in'; styleName: 'Primary'; Layout.fillWidth: true }"},
+    {"Outline", "FlatButtonSkin { text: 'Create an account'; styleName: 'Outline'; Layout.fillWidth: true }"},
+    {"Link", "FlatButtonSkin { text: 'Forgot your password?'; styleName: 'Link' }"},
+    {"Red", "RedButton { text: 'Reset to factory settings'; styleName: 'ResetFactory' }"},
+    {"Pop-up", "PopupButtonSkin { text: 'OK'; styleName: 'PopupOk' }"},
+    {"Info", "InfoButtonSkin {}"},
+    {"Warning", "WarningButtonSkin { text: 'Default password' }"},
+    {"List rows",
+     "ListGroup { ListButtonSkin { text: 'Data rates'; iconName: 'plain_40x40/DataRate' }"
+     "ListButtonSkin { text: 'Messages'; iconName: 'plain_40x40/PushNotification'; notice: true } }",
+     "Messages"},
+    {"Open-view row", "OpenViewButtonSkin { text: 'Firmware version' }"},
+    {"Action bar",
+     "ActionBarSkin { Layout.fillWidth: true; title: 'Powerline'; actionContent: MenuListButtonSkin { notice: true } }",
+     "Menu"},
+    {"Action bar, no title",
+     "ActionBarSkin { Layout.fillWidth: true; navigationContent: ButtonClose { styleName: 'Inverse'; "
+     "iconName: 'normal_40x40/Cancel'; hideLabel: true } }",
+     "Close"},
+    {"Cancel and Apply", "BarCancelApply {}", "Apply"},
+    {"No and Yes", "BarNoYes {}", "No"},
+    {"Tight bar",
+     "Bar { leftContent: FlatButtonSkin { text: 'Dashboard'; iconName: 'normal_40x40/Home' } "
+     "centerContent: [FlatButtonSkin { text: 'Refresh'; iconName: 'normal_40x40/Refresh' }, "
+     "FlatButtonSkin { text: 'Add'; iconName: 'normal_40x40/Add' }] rightContent: ButtonApply {} }",
+     "Add"},
+    {"Text, empty", "TextInputLayout { field: form.empty; label: 'E-mail address'; prompt: 'you@home.example' }"},
+    {"Password, error", "TextInputLayout { field: form.wrong; label: 'Password' }"},
+    {"Picker", "PickerFieldLayout { field: form.date; label: 'Date of birth' }"},
+    {"Switch, off", "ToggleSwitchSkin { text: 'Status light'; Layout.fillWidth: true }"},
+    {"Switch, on", "ToggleSwitchWithLabelLayout { field: form.toggle; label: 'Remote access' }"},
+    {"Check box, ticked", "CheckBoxSkin { text: 'Remember me'; styleName: 'CheckBox'; checked: true }"},
+    {"Check box, error", "RichTextCheckBoxLayout { field: form.terms }"},
+    {"Error label", "ErrorLabelLayout { field: form.error }"},
+    {"Texts", "Card { Heading { text: 'Heading' } Label { text: 'Label' } Hint { text: 'Hint' } }"},
+    {"Waiting", "StatusOverlay { Layout.fillWidth: true; implicitHeight: 130; busy: true; text: 'Saving…' }"},
+};
+
+constexpr const char *STATES[] = {"up", "over", "down", "focused", "disabled"};
+constexpr int CAPTION_WIDTH = 170;
+constexpr int HEAD_HEIGHT = 32;
+constexpr int CELL_WIDTH = 344;
+
+class Sheet : public test::ScreenTest
+{
+public:
+    Sheet()
+    {
+        _wrong.setText("secret");
+        _wrong.setDisplayAsPassword(true);
+        _wrong.setErrorString("The password is wrong.");
+        _date.setValue("1985-05-01T12:00:00Z");
+        _date.setMandatory(true);
+        _toggle.setSelected(true);
+        _terms.setTextFlow("I accept the <a href='terms'>terms of use</a>.");
+        _terms.setErrorString("Please accept the terms.");
+        _error.setErrorString("The cloud cannot be reached.");
+    }
+
+    /// Puts the sample into the state by real input.
+    QImage cell(const Sample &sample, const QString &state)
+    {
+        const auto field = [](QObject &object) { return QVariant::fromValue(&object); };
+        const QVariantMap form{{"empty", field(_empty)},   {"wrong", field(_wrong)}, {"date", field(_date)},
+                               {"toggle", field(_toggle)}, {"terms", field(_terms)}, {"error", field(_error)}};
+        QQuickItem *root = showQml(QString("Rectangle { property var form; color: Theme.page; width: %1; "
+                                           "height: column.height + 16\n"
+                                           "ColumnLayout { id: column; x: 12; y: 8; width: parent.width - 24; %2 } }")
+                                       .arg(CELL_WIDTH)
+                                       .arg(sample.qml),
+                                   {{"form", form}});
+        QQuickItem *component = root->childItems().first()->childItems().first();
+        const Target control = sample.control ? Target(sample.control) : Target(component);
+
+        if (state == "over")
+            hover(control);
+        else if (state == "down")
+            press(control);
+        else if (state == "disabled")
+            component->setEnabled(false);
+        for (int stops = 0; state == "focused" && stops < 4 && !hasFocus(control); ++stops)
+            key(Qt::Key_Tab);
+
+        QImage image = picture().copy(0, 0, CELL_WIDTH, qRound(root->height()));
+        if (state == "down") {
+            component->setEnabled(false); // so that letting go is no click
+            release();
+        }
+        tapAt({2 * CELL_WIDTH, 0}); // takes the mouse away
+        return image;
+    }
+
+private:
+    ui::TextInput _empty;
+    ui::TextInput _wrong;
+    ui::DatePicker _date;
+    ui::ToggleSwitchWithLabel _toggle;
+    ui::RichTextCheckBox _terms;
+    ui::ErrorLabel _error;
+};
+
+TEST_F(Sheet, OfAllComponents)
+{
+    QList<QList<QImage>> rows;
+    int height = HEAD_HEIGHT;
+    for (const Sample &sample : SAMPLES) {
+        rows.emplace_back();
+        for (const char *state : STATES)
+            rows.last().append(cell(sample, state));
+        height += rows.last().first().height() + 1;
+    }
+
+    QImage sheet(CAPTION_WIDTH + std::ssize(STATES) * (CELL_WIDTH + 1), height, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int y = HEAD_HEIGHT;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const int rowHeight = rows[row].first().height();
+        painter.drawText(QRect(8, y, CAPTION_WIDTH, rowHeight), Qt::AlignVCenter, SAMPLES[row].caption);
+        for (int column = 0; column < std::ssize(STATES); ++column) {
+            const int x = CAPTION_WIDTH + column * (CELL_WIDTH + 1);
+            if (row == 0)
+                painter.drawText(QRect(x, 0, CELL_WIDTH, HEAD_HEIGHT), Qt::AlignCenter, STATES[column]);
+            painter.drawImage(x, y, rows[row][column]);
+        }
+        y += rowHeight + 1;
+    }
+    painter.end();
+    savePicture("sheet-components", sheet);
+}
+
+} // namespace
