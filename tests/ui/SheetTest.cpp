@@ -1,4 +1,4 @@
-// Draws the sheet of all components in each of their states; scripts/sheets runs it.
+// Draws the sheets of all icons and of all components in each of their states; scripts/sheets runs it.
 #include "support/window/ScreenTest.h"
 #include "ui/forms/DatePicker.h"
 #include "ui/forms/ErrorLabel.h"
@@ -123,6 +123,42 @@ private:
     ui::RichTextCheckBox _terms;
     ui::ErrorLabel _error;
 };
+
+TEST_F(Sheet, OfAllIcons)
+{
+    const QQuickItem *sheet = showQml(R"(Rectangle {
+        width: grid.width
+        height: grid.height
+        color: Theme.line
+        Grid {
+            id: grid
+            columns: 12
+            padding: 8
+            Repeater {
+                model: IconSet.names
+                Item {
+                    width: 156
+                    height: 132
+                    Icon {
+                        x: Math.round((parent.width - width) / 2)
+                        y: Math.round(50 - height / 2)
+                        scale: Math.min(1, 140 / width)
+                        name: modelData
+                    }
+                    Hint {
+                        y: 96
+                        width: parent.width
+                        text: modelData.replace("/", "\n")
+                        font: Theme.inter(10, Font.Normal)
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+            }
+        }
+    })");
+    resize(sheet->size().toSize());
+    savePicture("sheet-icons");
+}
 
 TEST_F(Sheet, OfAllComponents)
 {
