@@ -135,7 +135,7 @@ TEST_F(Sheet, OfAllIcons)
             columns: 12
             padding: 8
             Repeater {
-                model: IconSet.names
+                model: IconSet.names()
                 Item {
                     width: 156
                     height: 132
