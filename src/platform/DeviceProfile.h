@@ -13,6 +13,8 @@ struct DeviceProfile
     const char *platformVersion;
     /// The version of the operating system; null on the desktop, where the system itself tells.
     const char *systemVersion;
+    /// What Android gives as its short version; 0 on the other systems.
+    int apiLevel;
     QSize screenPixels;
     double dotsPerInch;
     /// The window that shows this screen upright, in the application's units.

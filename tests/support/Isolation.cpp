@@ -67,6 +67,8 @@ void isolateDesktop()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Chromium's sandbox refuses to start as root, which a test is in its namespace.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",

@@ -20,6 +20,10 @@ Log::Log()
 {
     currentLog = this;
     _previous = qInstallMessageHandler(&Log::handle);
+
+    // What Qt WebEngine says of itself when it is first loaded, and of a machine without a graphics card.
+    allow("QWebEngine\\w+ is neither a QObject, nor default- and copy-constructible");
+    allow("No suitable graphics backend found");
 }
 
 Log::~Log()

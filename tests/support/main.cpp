@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
 
     test::isolateNetwork();
     test::isolateDesktop();
+    // The web view of the phone profiles cannot be loaded without it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 // Draws the sheets of all icons and of all components in each of their states; scripts/sheets runs it.
 #include "support/window/ScreenTest.h"
+#include "ui/buttonbar/StyledButtonBar.h"
+#include "ui/carousel/Carousel.h"
 #include "ui/forms/DatePicker.h"
 #include "ui/forms/ErrorLabel.h"
 #include "ui/forms/RichTextCheckBox.h"
@@ -7,6 +9,7 @@
 #include "ui/forms/ToggleSwitchWithLabel.h"
 
 #include <QPainter>
+#include <QStringListModel>
 
 namespace {
 
@@ -58,6 +61,26 @@ constexpr Sample SAMPLES[] = {
     {"Check box, error", "RichTextCheckBoxLayout { field: form.terms }"},
     {"Error label", "ErrorLabelLayout { field: form.error }"},
     {"Texts", "Card { Heading { text: 'Heading' } Label { text: 'Label' } Hint { text: 'Hint' } }"},
+    {"Carousel",
+     "CarouselSkin { Layout.fillWidth: true; implicitHeight: 170; carousel: form.carousel; itemRenderer: Item { "
+     "required property var model; DeviceImage { anchors.fill: parent; anchors.bottomMargin: 40; "
+     "image: model.display } } }",
+     "rightButton"},
+    {"Button bar", "StyledButtonBarLayout { bar: form.infrared }", "InfraredOn"},
+    {"Button bar, icons", "StyledButtonBarLayout { bar: form.orientation }", "CamOrientation1"},
+    {"Slider", "HSliderSkin { to: 8; value: 4 }"},
+    {"Navigation rows",
+     "ListView { Layout.fillWidth: true; implicitHeight: contentHeight; model: ['Living room', 'Attic']; "
+     "delegate: NavigationListItemRenderer { required property string modelData; text: modelData; "
+     "picture: 'qrc:/pictures/devices/adapter_socket.svg' } }",
+     "Attic"},
+    {"Switch row", "ToggleSwitchListItemRenderer { index: 0; text: 'Guest access'; item: ({ switchValue: true }) }"},
+    {"Data labels",
+     "Card { spacing: 0; DataLabel { label: 'Kitchen'; dataText: '412 Mbit/s'; dataColor: Theme.success } Divider {} "
+     "DataLabel { label: 'Attic'; dataText: 'No connection' } }"},
+    {"Image container",
+     "ImageContainer { source: ':/pictures/camera_offline.svg'; label: 'Porch'; availableWidth: 320; "
+     "availableHeight: 110 }"},
     {"Waiting", "StatusOverlay { Layout.fillWidth: true; implicitHeight: 130; busy: true; text: 'Saving…' }"},
 };
 
@@ -80,14 +103,26 @@ public:
         _terms.setTextFlow("I accept the <a href='terms'>terms of use</a>.");
         _terms.setErrorString("Please accept the terms.");
         _error.setErrorString("The cloud cannot be reached.");
+        _carousel.setDataProvider(&_devices);
+        _carousel.setSelectedIndex(1);
+        _infrared.setShowLabels(true);
+        _infrared.setItems({new ui::BarData("Automatic", 0, "InfraredAuto", &_infrared),
+                            new ui::BarData("On", 1, "InfraredOn", &_infrared),
+                            new ui::BarData("Off", 2, "InfraredOff", &_infrared)});
+        QList<ui::BarData *> turns;
+        for (int turn = 1; turn <= 4; ++turn)
+            turns << new ui::BarData({}, turn, QString("CamOrientation%1").arg(turn), &_orientation);
+        _orientation.setItems(turns);
     }
 
     /// Puts the sample into the state by real input.
     QImage cell(const Sample &sample, const QString &state)
     {
         const auto field = [](QObject &object) { return QVariant::fromValue(&object); };
-        const QVariantMap form{{"empty", field(_empty)},   {"wrong", field(_wrong)}, {"date", field(_date)},
-                               {"toggle", field(_toggle)}, {"terms", field(_terms)}, {"error", field(_error)}};
+        const QVariantMap form{
+            {"empty", field(_empty)},       {"wrong", field(_wrong)},       {"date", field(_date)},
+            {"toggle", field(_toggle)},     {"terms", field(_terms)},       {"error", field(_error)},
+            {"carousel", field(_carousel)}, {"infrared", field(_infrared)}, {"orientation", field(_orientation)}};
         QQuickItem *root = showQml(QString("Rectangle { property var form; color: Theme.page; width: %1; "
                                            "height: column.height + 16\n"
                                            "ColumnLayout { id: column; x: 12; y: 8; width: parent.width - 24; %2 } }")
@@ -122,6 +157,10 @@ private:
     ui::ToggleSwitchWithLabel _toggle;
     ui::RichTextCheckBox _terms;
     ui::ErrorLabel _error;
+    QStringListModel _devices{{"adapter_mini.svg", "adapter_wifi.svg", "camera.svg", "gateway.svg"}};
+    ui::Carousel _carousel;
+    ui::StyledButtonBar _infrared;
+    ui::StyledButtonBar _orientation;
 };
 
 TEST_F(Sheet, OfAllIcons)

@@ -43,7 +43,11 @@ public:
             entry->start();
     }
 
-    QString getShortVersion() override { return getVersion().section(u'.', 0, 0); }
+    QString getShortVersion() override
+    {
+        const int apiLevel = DeviceProfile::current().apiLevel;
+        return apiLevel > 0 ? QString::number(apiLevel) : getVersion().section(u'.', 0, 0);
+    }
 
     QString getVersion() override
     {

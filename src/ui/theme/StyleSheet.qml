@@ -18,6 +18,7 @@ QtObject {
         "color": Theme.brand,
         "colorSelected": Theme.deep,
         "fillColor": "transparent",
+        "fillColorSelected": Theme.brandTint,
         "borderColor": "transparent",
         "font": Theme.buttonFont,
         "height": Theme.touchSize,
@@ -48,11 +49,42 @@ QtObject {
         // CheckBoxSkin
         "CheckBox": { "gap": 12 },
 
+        // FlatToggleButtonSkin
+        "InfraredAuto": toggle("InfraredAuto"),
+        "InfraredOn": toggle("InfraredOn"),
+        "InfraredOff": toggle("InfraredOff"),
+        "CamOrientation1": toggle("CamOrientation1"),
+        "CamOrientation2": toggle("CamOrientation2"),
+        "CamOrientation3": toggle("CamOrientation3"),
+        "CamOrientation4": toggle("CamOrientation4"),
+
+        "Carousel": { "iconSize": 9 },
+        "Divider": { "color": Theme.line, "weight": 1, "paddingTop": 0, "paddingBottom": 0 },
+        "ListItem": {
+            "backgroundColor": Theme.surface,
+            "backgroundSelected": Theme.brandTint,
+            "borderColor": Theme.line,
+            "cornerRadius": Theme.radius,
+            "color": Theme.ink,
+            "selectionColor": Theme.brand,
+            "paddingTop": 12,
+            "paddingBottom": 12
+        },
+
         // The dashboard's tiles
         "plcLib": { "icon": "picture/icon_DashBoard_plc" },
         "ipcam": { "icon": "picture/icon_DashBoard_cam" },
         "domvari": { "icon": "picture/icoDomvariDashBoard" }
     })
+
+    function toggle(icon: string): var {
+        return {
+            "icon": "normal_40x40/" + icon,
+            "iconSelected": "selected_40x40/" + icon,
+            "colorSelected": Theme.inverse,
+            "fillColorSelected": Theme.brand
+        }
+    }
 
     function of(styleName: string): var {
         return Object.assign({}, defaults, rules[styleName])

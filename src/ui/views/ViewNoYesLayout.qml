@@ -20,6 +20,15 @@ BaseStatesViewLayout {
         columnSpacing: 2 * Theme.margin
         rowSpacing: Theme.margin
 
+        DeviceImage {
+            objectName: "picture"
+            Layout.alignment: Qt.AlignCenter
+            Layout.preferredWidth: Layout.preferredHeight * implicitWidth / implicitHeight
+            Layout.preferredHeight: Math.min(implicitHeight, root.height * (root.sideBySide ? 0.5 : 0.35))
+            deviceInfo: root.view.deviceInfo
+            defaultImage: root.view.defaultImage || "zumrak_default.png"
+        }
+
         ColumnLayout {
             spacing: Theme.grid
 

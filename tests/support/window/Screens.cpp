@@ -87,6 +87,8 @@ QQuickItem *Screens::create(const QString &qml, QVariantMap properties)
     QQmlComponent component(_engine.get());
     component.setData("import QtQuick; import QtQuick.Layouts; import Tamberu.Ui\n" + qml.toUtf8(),
                       QUrl("qrc:/test/Shown.qml"));
+    if (component.isError())
+        throw std::runtime_error(component.errorString().toStdString());
     properties.insert("parent", QVariant::fromValue(_ownWindow->contentItem()));
     QObject *made = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     auto *item = qobject_cast<QQuickItem *>(made);

@@ -1,0 +1,130 @@
+// Shows a ui::Carousel: one page at a time, between two arrows and above a row of dots.
+import QtQuick
+import Tamberu.Ui
+
+Item {
+    id: root
+
+    required property Carousel carousel
+    // A page, which takes the list's roles as required properties. It is given the whole size of the carousel, so it
+    // keeps `arrowRoom` free at its sides and `dotRoom` at its foot.
+    property Component itemRenderer
+    property int iconSize: StyleSheet.of("Carousel").iconSize
+    property color iconColor: StyleSheet.of("Carousel").color
+
+    readonly property int arrowRoom: Theme.touchSize + Theme.grid
+    readonly property int dotRoom: 5 * Theme.grid
+    readonly property int firstShown: Math.floor(carousel.position)
+    readonly property int lastShown: Math.ceil(carousel.position)
+    readonly property bool takesKeys: Device.isDesktop && visible && enabled && carousel.count > 0
+
+    // Pages out of sight are hidden: they cost a slide nothing, and the Tab key does not find them.
+    function place(index: int, page: Item) {
+        if (!page)
+            return
+        page.x = index * width
+        page.width = width
+        page.height = height
+        page.visible = index >= firstShown && index <= lastShown
+    }
+
+    function placeAll() {
+        for (let index = 0; index < pages.count; ++index)
+            place(index, pages.itemAt(index))
+    }
+
+    implicitWidth: 10
+    implicitHeight: 10
+    clip: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: Texts.get("components.Carousel.page", [carousel.selectedIndex + 1, carousel.count])
+
+    onWidthChanged: placeAll()
+    onHeightChanged: placeAll()
+    onFirstShownChanged: placeAll()
+    onLastShownChanged: placeAll()
+
+    Connections {
+        target: root.carousel
+        function onItemsChanged() { Qt.callLater(root.placeAll) }
+    }
+
+    Item {
+        objectName: "dataGroup"
+        x: -Math.round(root.carousel.position * root.width)
+
+        Repeater {
+            id: pages
+            model: root.carousel.dataProvider
+            delegate: root.itemRenderer
+            onItemAdded: (index, page) => root.place(index, page)
+        }
+    }
+
+    CarouselDots {
+        objectName: "circles"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(root.height - (root.dotRoom + height) / 2)
+        maximumWidth: root.width - 2 * Theme.margin
+        count: root.carousel.count
+        selectedIndex: root.carousel.selectedIndex
+        size: root.iconSize
+        color: root.iconColor
+    }
+
+    ArrowButton {
+        objectName: "leftButton"
+        x: Theme.grid / 2
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.carousel.count > 1 && root.carousel.selectedIndex > 0
+        direction: Qt.LeftArrow
+        onClicked: root.carousel.selectPreviousItem()
+    }
+
+    ArrowButton {
+        objectName: "rightButton"
+        x: root.width - width - Theme.grid / 2
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.carousel.selectedIndex < root.carousel.count - 1
+        direction: Qt.RightArrow
+        onClicked: root.carousel.selectNextItem()
+    }
+
+    // Takes the taps that follow a swipe, but lets another swipe take over.
+    MouseArea {
+        anchors.fill: parent
+        visible: root.carousel.touchBlocked
+    }
+
+    SwipeHandler {
+        // The swipe ends here: no handler around the carousel may take it away.
+        grabPermissions: PointerHandler.CanTakeOverFromAnything | PointerHandler.ApprovesCancellation
+        onSwiped: offset => root.carousel.swipe(offset)
+    }
+
+    // A vertical swipe turns no page, but is no tap either.
+    DragHandler {
+        target: null
+        xAxis.enabled: false
+        onActiveChanged: root.carousel.swipe(0)
+    }
+
+    WheelHandler {
+        enabled: Device.isDesktop
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => event.angleDelta.y > 0 ? root.carousel.selectNextItem() : root.carousel.selectPreviousItem()
+    }
+
+    Shortcut {
+        sequence: "Left"
+        enabled: root.takesKeys
+        onActivated: root.carousel.selectPreviousItem()
+    }
+
+    Shortcut {
+        sequence: "Right"
+        enabled: root.takesKeys
+        onActivated: root.carousel.selectNextItem()
+    }
+}

@@ -1,0 +1,32 @@
+// The picture of a device, as large as fits; the default picture when the device has none that can be loaded.
+import QtQuick
+import Tamberu.Ui
+
+Item {
+    id: root
+
+    // A common::DeviceInfo, or null. Where there is only a name, set `image` instead.
+    property var deviceInfo: null
+    property string image: deviceInfo ? deviceInfo.image : ""
+    // The folder of the pictures among the embedded resources.
+    property string path: "/pictures/devices/"
+    property string defaultImage: "zumrak_default.png"
+
+    readonly property url source: DevicePictures.source(path, image, defaultImage)
+    readonly property size drawingSize: Qt.size(200, 260)
+
+    implicitWidth: drawingSize.width
+    implicitHeight: drawingSize.height
+    Accessible.ignored: true
+
+    Image {
+        readonly property real fit: Math.min(root.width / root.drawingSize.width, root.height / root.drawingSize.height)
+
+        anchors.centerIn: parent
+        width: Math.round(root.drawingSize.width * fit)
+        height: Math.round(root.drawingSize.height * fit)
+        sourceSize: Qt.size(width, height)
+        source: width > 0 ? root.source : ""
+        fillMode: Image.PreserveAspectFit
+    }
+}

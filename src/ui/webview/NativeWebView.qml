@@ -1,0 +1,49 @@
+// The native web view behind a ui::WebViewInternal. Only a Loader may name this file: the import starts WebEngine.
+import QtQuick
+import QtWebEngine
+import Tamberu.Ui
+
+WebEngineView {
+    id: root
+
+    required property WebViewInternal web
+
+    // Chromium's number for a load that was called off.
+    readonly property int aborted: -3
+
+    settings.localContentCanAccessFileUrls: false
+    // Only so do such addresses reach mayNavigate(), which tells the listeners and then refuses them all.
+    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+    settings.errorPageEnabled: false
+
+    onNavigationRequested: request => {
+        if (!web.mayNavigate(request.url, request.isMainFrame))
+            request.reject()
+    }
+    // There is only this one window.
+    onNewWindowRequested: request => {
+        if (request.userInitiated && /^https?:/.test(request.requestedUrl))
+            root.url = request.requestedUrl
+    }
+    onLoadingChanged: load => {
+        if (load.status === WebEngineView.LoadSucceededStatus)
+            web.complete()
+        else if (load.status === WebEngineView.LoadStoppedStatus || load.errorCode === aborted)
+            web.reportCancelled()
+        else if (load.status === WebEngineView.LoadFailedStatus)
+            web.reportError(load.url, Math.abs(load.errorCode), load.errorString)
+    }
+    onRenderProcessTerminated: (status, exitCode) => web.reportError(url, exitCode, Texts.get("webview.crashed"))
+    onUrlChanged: web.reportLocation(url)
+    onActiveFocusChanged: activeFocus ? web.focusIn() : web.focusOut()
+    onContextMenuRequested: request => request.accepted = true
+
+    Component.onCompleted: web.attach()
+    Component.onDestruction: web?.dispose()
+
+    Connections {
+        target: root.web
+        function onUrlRequested(url: url) { root.url = url }
+        function onHtmlRequested(html: string) { root.loadHtml(html) }
+    }
+}

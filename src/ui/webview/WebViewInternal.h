@@ -1,0 +1,65 @@
+// The side of a WebView that faces the native web view: what that loads, and what it may not.
+#pragma once
+
+#include "ui/webview/LocationChangeEvent.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+
+/// The native view is NativeWebView.qml. It follows the two `...Requested` signals and calls the invokables.
+class WebViewInternal : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of a WebView")
+
+public:
+    /// The error of a load that was called off, by a listener or by the next load.
+    static constexpr int LOAD_CANCELLED = 3228;
+    /// The error of an address that isAllowed() refuses.
+    static constexpr int ADDRESS_REFUSED = 1;
+
+    using QObject::QObject;
+
+    /// The web, and the application's own pages: embedded, installed with it or copied to its cache.
+    static bool isAllowed(const QUrl &url);
+
+    /// Where the native view is, or has failed to go. Empty for a page text and once disposed.
+    QUrl url() const { return _location; }
+    /// These two load nothing while there is no native view.
+    void setUrl(const QUrl &url);
+    void setText(const QString &text, const QString &mimeType);
+
+    /// The native view has come; it can do so only once.
+    Q_INVOKABLE void attach();
+    Q_INVOKABLE void dispose();
+    Q_INVOKABLE bool mayNavigate(const QUrl &url, bool isMainFrame);
+    Q_INVOKABLE void reportLocation(const QUrl &url);
+    Q_INVOKABLE void reportCancelled() { emit error(LOAD_CANCELLED, {}); }
+    Q_INVOKABLE void reportError(const QUrl &url, int id, const QString &text);
+
+signals:
+    void attached();
+    void complete();
+    void error(int id, const QString &text);
+    void locationChanging(ui::LocationChangeEvent *event);
+    void locationChange(const QString &location);
+    void focusIn();
+    void focusOut();
+
+    void urlRequested(const QUrl &url);
+    void htmlRequested(const QString &html);
+
+private:
+    enum class State { Made, Attached, Disposed };
+
+    State _state = State::Made;
+    QUrl _location;
+    /// A page text arrives at the native view as a data address, which no page may go to by itself.
+    bool _awaitsText = false;
+};
+
+} // namespace ui

@@ -1,0 +1,99 @@
+#include "common/model/DeviceInfo.h"
+#include "support/window/ScreenTest.h"
+#include "ui/display/DevicePictures.h"
+
+#include <QBuffer>
+
+namespace {
+
+using DisplayTest = test::ScreenTest;
+
+QByteArray pictureFile(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer file;
+    image.save(&file, "PNG");
+    return file.data();
+}
+
+TEST_F(DisplayTest, OnlyTheBareNameOfAPictureThatExistsBeatsTheDefault)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"adapter_wifi.svg", "adapter_wifi.svg"},
+        {"adapter_mini.png", "adapter_mini.svg"},
+        {"Alien.png", "adapter_unknown.svg"},
+        {"Peekbox.png", "camera.svg"},
+        {"", "adapter_plain.svg"},
+        {"missing.png", "adapter_plain.svg"},
+        {"../tamberu.svg", "adapter_plain.svg"},
+        {"../devices/camera.svg", "adapter_plain.svg"},
+        {":/icons/add.svg", "adapter_plain.svg"},
+        {"http://127.0.0.1/camera.svg", "adapter_plain.svg"},
+    };
+    for (const auto &[name, file] : cases) {
+        EXPECT_EQ(ui::DevicePictures::source("/pictures/devices/", name, "zumrak_default.png"),
+                  QUrl(QString("qrc:/pictures/devices/") + file))
+            << name;
+    }
+}
+
+TEST_F(DisplayTest, ADeviceImageFollowsItsDeviceAndStaysEmptyWithoutAnyPicture)
+{
+    common::DeviceInfo info;
+    QQuickItem *image = showQml("DeviceImage {}", {{"deviceInfo", QVariant::fromValue(&info)}});
+    const QImage standard = picture();
+    info.setImage("adapter_wifi.svg");
+    EXPECT_NE(picture(), standard);
+    info.setImage("missing.png");
+    EXPECT_EQ(picture(), standard);
+    image->setProperty("defaultImage", "missing too.png");
+    EXPECT_EQ(image->property("source"), QUrl());
+    closeWindow();
+}
+
+TEST_F(DisplayTest, AnImageContainerScalesDownToTheRoomThatItsTurnedPictureHas)
+{
+    const QQuickItem *page = showQml("Item { ImageContainer { objectName: 'container'; label: 'Porch' } }");
+    QQuickItem *container = page->findChild<QQuickItem *>("container");
+    container->setProperty("source", pictureFile({640, 480}, Qt::red));
+
+    const std::tuple<QSize, int, QSizeF> cases[] = {
+        {{320, 480}, 0, {320, 240}},    {{320, 480}, 90, {320, 427}}, {{320, 480}, -90, {320, 427}},
+        {{320, 480}, -180, {320, 240}}, {{1280, 960}, 0, {640, 480}},
+    };
+    for (const auto &[room, rotation, size] : cases) {
+        container->setProperty("availableWidth", room.width());
+        container->setProperty("availableHeight", room.height());
+        container->setProperty("pictureRotation", rotation);
+        EXPECT_EQ(placeOf("picture").size(), size) << rotation;
+        EXPECT_NEAR(placeOf("Porch").top(), size.height() + 15, 0.5);
+    }
+    EXPECT_EQ(picture().pixelColor(100, 100), Qt::red);
+
+    for (const QVariant &nothing :
+         {QVariant(), QVariant(QByteArray("junk")), QVariant(pictureFile({5000, 1}, Qt::red))}) {
+        container->setProperty("source", "qrc:/pictures/camera_offline.svg");
+        EXPECT_TRUE(shows("picture"));
+        container->setProperty("source", nothing);
+        EXPECT_FALSE(shows("picture"));
+        EXPECT_EQ(placeOf("Porch").top(), 0);
+    }
+}
+
+TEST_F(DisplayTest, ADataLabelColoursOnlyItsValueAndADividerTakesItsStyles)
+{
+    showQml(R"(Rectangle {
+        DataLabel { width: 300; y: 50; label: "A name that goes on and on and on and on"; dataText: "412 Mbit/s"; dataColor: "red" }
+        Divider { width: 300; paddingTop: 3; weight: 2; color: "black" }
+    })");
+    EXPECT_EQ(item("dataLabel")->property("color"), QColor(Qt::red));
+    EXPECT_NE(item("textLabel")->property("color"), QColor(Qt::red));
+    EXPECT_LT(placeOf("textLabel").right(), placeOf("dataLabel").left());
+
+    const QImage shot = picture();
+    for (int y = 2; y <= 5; ++y)
+        EXPECT_EQ(shot.pixelColor(299, y) == Qt::black, y == 3 || y == 4) << y;
+}
+
+} // namespace

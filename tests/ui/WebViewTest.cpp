@@ -1,0 +1,189 @@
+#include "ui/webview/WebView.h"
+#include "platform/Folders.h"
+#include "sim/frame/HttpServer.h"
+#include "support/window/ScreenTest.h"
+
+using sim::HttpRequest;
+using sim::HttpResponse;
+using testing::ElementsAre;
+using ui::WebView;
+
+namespace {
+
+class WebViewTest : public test::ScreenTest
+{
+public:
+    WebViewTest()
+    {
+        useDevice("android-phone");
+        servePage("/start", "<body style='margin:0;background:#00ff00'>"
+                            "<a style='display:block;height:100px' href='/forbidden?now'></a>"
+                            "<a style='display:block;height:100px' href='tamberu://dv/gateways'></a>"
+                            "<a style='display:block;height:100px' href='/next'></a>");
+        servePage("/favicon.ico", "");
+        QObject::connect(&web, &WebView::locationChanging, [this](ui::LocationChangeEvent *event) {
+            announced << event->location();
+            if (event->location().contains("/forbidden?"))
+                event->preventDefault();
+        });
+    }
+
+    void servePage(const QString &path, const QString &page)
+    {
+        server.route("GET", path, [page](const HttpRequest &) { return HttpResponse::html(page); });
+    }
+
+    void showWebView(const QString &qml = "WebViewLayout {}")
+    {
+        showQml(qml, {{"webView", QVariant::fromValue(&web)}});
+    }
+    bool pageIs(QColor color) { return picture().pixelColor(20, 400) == color; }
+
+    /// A page that has just been drawn drops input for a moment, so this taps until the link is taken.
+    void followLink(int row)
+    {
+        const qsizetype before = announced.size();
+        const auto taken = [&] { return announced.size() > before; };
+        for (int attempt = 0; attempt < 20 && !taken(); ++attempt) {
+            tapAt({50, 50.0 + 100 * row});
+            std::ignore = test::waitUntil(taken, 500ms);
+        }
+    }
+
+    void showStartPage()
+    {
+        web.setUrl(server.url("/start"));
+        showWebView();
+        EXPECT_TRUE(shows("busyIndicator"));
+        finishLoading();
+        ASSERT_SOON(pageIs(Qt::green));
+    }
+
+    void finishLoading()
+    {
+        ASSERT_SOON(!completions.isEmpty());
+        completions.clear();
+        clock.advance(WebView::SETTLING_TIME);
+        EXPECT_FALSE(shows("busyIndicator"));
+    }
+
+    sim::Device site{"site", QHostAddress("127.0.0.50")};
+    sim::HttpServer server{site};
+    WebView web;
+    QSignalSpy completions{&web, &WebView::complete};
+    QSignalSpy errors{&web, &WebView::error};
+    QStringList announced;
+};
+
+TEST_F(WebViewTest, ACancelledOrForeignNavigationStaysWhereItWas)
+{
+    servePage("/next", "<body style='background:#0000ff'>");
+    showStartPage();
+    announced.clear();
+
+    followLink(0);
+    followLink(1);
+    announced.removeDuplicates();
+    EXPECT_THAT(announced, ElementsAre(server.url("/forbidden?now").toString(), "tamberu://dv/gateways"));
+    EXPECT_TRUE(pageIs(Qt::green));
+    EXPECT_EQ(web.web()->url(), server.url("/start"));
+
+    followLink(2);
+    ASSERT_SOON(pageIs(Qt::blue));
+    EXPECT_TRUE(errors.isEmpty());
+
+    // The same address again completes without a change of location.
+    finishLoading();
+    web.setUrl(server.url("/next"));
+    EXPECT_TRUE(web.isLoading());
+    finishLoading();
+}
+
+TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)
+{
+    server.routeRaw("GET", "/next", [](const HttpRequest &, QTcpSocket *socket) { socket->abort(); });
+    showStartPage();
+    followLink(2);
+    ASSERT_SOON(shows("retryButton"));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(textOf("errorText"), errors.first().at(1));
+    savePicture("webview-error");
+
+    servePage("/next", "<body style='background:#0000ff'>");
+    tap("retryButton");
+    EXPECT_FALSE(shows("errorGroup"));
+    finishLoading();
+    ASSERT_SOON(pageIs(Qt::blue));
+}
+
+TEST_F(WebViewTest, ShowsOwnPagesAndPostsAForm)
+{
+    const QString copy = platform::Folders::cache().filePath("page.html");
+    test::writeFile(copy, "<body style='background:#ff0000'>");
+    web.setShowWaiting(false);
+    web.setUrl(QUrl::fromLocalFile(copy));
+    showWebView();
+    EXPECT_FALSE(shows("busyIndicator"));
+    ASSERT_SOON(pageIs(Qt::red));
+
+    QByteArray posted;
+    server.route("POST", "/form", [&](const HttpRequest &request) {
+        posted = request.body;
+        return HttpResponse::html("<body style='background:#0000ff'>");
+    });
+    web.postForm(server.url("/form").toString(), {{"a", "\"><'&"}, {"b", QVariantList{2, 3}}});
+    ASSERT_SOON(pageIs(Qt::blue));
+    EXPECT_EQ(posted, "a=%22%3E%3C%27%26&b=2&b=3");
+}
+
+TEST_F(WebViewTest, RefusesEveryOtherAddress)
+{
+    const QDir cache = platform::Folders::cache();
+    const QString secret = homeFolder().filePath("secret.html");
+    test::writeFile(secret, "secret");
+    ASSERT_TRUE(QFile::link(secret, cache.filePath("link.html")));
+    const QUrl addresses[] = {QUrl::fromLocalFile(secret),
+                              QUrl::fromLocalFile(cache.filePath("link.html")),
+                              QUrl::fromLocalFile(cache.filePath(cache.relativeFilePath(secret))),
+                              QUrl("javascript:alert(1)"),
+                              QUrl("data:text/html,hello"),
+                              QUrl("chrome://gpu")};
+
+    log.expect("Error loading URL: ");
+    const QSignalSpy loads(web.web(), &ui::WebViewInternal::urlRequested);
+    web.web()->attach();
+    for (const QUrl &address : addresses) {
+        web.setUrl(address);
+        EXPECT_TRUE(web.hasError() && !web.isLoading()) << qPrintable(address.toString());
+        EXPECT_FALSE(web.web()->mayNavigate(address, true));
+        EXPECT_FALSE(web.web()->mayNavigate(address, false));
+    }
+    EXPECT_TRUE(loads.isEmpty());
+}
+
+TEST_F(WebViewTest, TheDesktopNeverLoadsWebEngine)
+{
+    EXPECT_TRUE(WebView::isSupported());
+    useDevice("ios-tablet");
+    EXPECT_TRUE(WebView::isSupported());
+    useDevice("desktop");
+    EXPECT_FALSE(WebView::isSupported());
+
+    showWebView();
+    EXPECT_EQ(item("web")->property("source"), QUrl());
+}
+
+TEST_F(WebViewTest, AScreenMayFillTheErrorPanelItself)
+{
+    useDevice("desktop");
+    showWebView("WebViewLayout { errorScreen: [Label { text: 'Sorry' }, Label { text: 'Go back' }] }");
+    web.setUrl(server.url("/start"));
+    web.web()->reportCancelled();
+    EXPECT_THAT(texts(), testing::IsEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+
+    web.web()->reportError(server.url("/start"), 102, "refused");
+    EXPECT_THAT(texts(), ElementsAre("Sorry", "Go back"));
+}
+
+} // namespace
