@@ -18,6 +18,8 @@ ButtonBase {
     padding: Theme.grid
     font: Theme.captionFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Faded as a whole, or its parts would shine through each other.
+    layer.enabled: !enabled && checked
     Accessible.role: Accessible.RadioButton
 
     contentItem: Item {

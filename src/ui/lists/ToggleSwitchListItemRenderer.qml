@@ -49,6 +49,7 @@ ListItemRenderer {
         objectName: "ts"
         x: root.width - width - 7
         anchors.verticalCenter: parent.verticalCenter
+        opacity: 1 // A disabled row fades as a whole.
         Accessible.name: root.text
         onToggled: root.storeValue()
     }

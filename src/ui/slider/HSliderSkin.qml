@@ -14,6 +14,8 @@ T.Slider {
     snapMode: T.Slider.SnapAlways
     hoverEnabled: Device.isDesktop
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Faded as a whole, or its parts would shine through each other.
+    layer.enabled: !enabled
 
     background: HSliderTrackSkin {
         objectName: "track"
