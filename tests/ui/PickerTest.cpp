@@ -129,6 +129,9 @@ TEST_P(PickerTest, TheDateIsSetOnThreeWheels)
     tap("29");
     EXPECT_EQ(wheels(), QDate(2000, 2, 29));
 
+    rotate();
+    EXPECT_TRUE(isInView("year"));
+    EXPECT_NEAR(placeOf("2000").center().y(), placeOf("year").center().y(), 1);
     swipe("year", Swipe::Down);
     const QDate turned = wheels();
     EXPECT_LT(turned.year(), 2000);

@@ -57,6 +57,20 @@ TEST_F(SkinTest, EveryButtonWorksByMouseTouchAndKeyboardAndDimsAsItShould)
     }
 }
 
+TEST_F(SkinTest, ALongPressIsNoClick)
+{
+    for (const char *profile : {"desktop", "ios-phone"}) {
+        useDevice(profile);
+        const QQuickItem *button = showQml(R"(FlatButtonSkin {
+            text: "Go"
+            onClicked: text += " clicked"
+            onPressAndHold: text += " held"
+        })");
+        longPress("Go");
+        EXPECT_EQ(button->property("text").toString(), "Go held") << profile;
+    }
+}
+
 TEST_F(SkinTest, StylesAndStatesChooseTheIcons)
 {
     showQml("RedButton { styleName: 'Delete' }");

@@ -7,6 +7,8 @@ BaseStatesViewLayout {
     id: root
 
     required property DatePickerView view
+    // On a phone that lies on its side five rows do not fit.
+    readonly property int visibleRows: height < 400 ? 3 : 5
 
     centerContent: true
     maximumFormWidth: 400
@@ -24,6 +26,7 @@ BaseStatesViewLayout {
                 Layout.column: root.view.monthFirst ? 1 : 0
                 Layout.fillWidth: true
                 Layout.preferredWidth: 64
+                visibleRows: root.visibleRows
                 to: root.view.daysInMonth
                 value: root.view.day
                 Accessible.name: Texts.get("components.DatePicker.day")
@@ -36,6 +39,7 @@ BaseStatesViewLayout {
                 Layout.column: root.view.monthFirst ? 0 : 1
                 Layout.fillWidth: true
                 Layout.preferredWidth: 128
+                visibleRows: root.visibleRows
                 to: labels.length
                 labels: root.view.monthNames
                 value: root.view.month
@@ -49,6 +53,7 @@ BaseStatesViewLayout {
                 Layout.column: 2
                 Layout.fillWidth: true
                 Layout.preferredWidth: 80
+                visibleRows: root.visibleRows
                 from: root.view.firstYear
                 to: root.view.lastYear
                 value: root.view.year

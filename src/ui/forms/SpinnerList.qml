@@ -8,6 +8,7 @@ ListView {
     property int from: 1
     property int to
     property int value
+    property int visibleRows: 5
     // Shown in place of the numbers, if set.
     property var labels: []
 
@@ -23,7 +24,7 @@ ListView {
             currentIndex = value - from
     }
 
-    implicitHeight: 5 * Theme.touchSize
+    implicitHeight: visibleRows * Theme.touchSize
     clip: true
     activeFocusOnTab: true
     keyNavigationEnabled: false

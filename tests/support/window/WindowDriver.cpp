@@ -232,12 +232,17 @@ void WindowDriver::type(const Target &field, const QString &text)
 
 void WindowDriver::swipe(Swipe direction)
 {
-    swipe(_window->contentItem()->childItems().first(), direction);
+    swipeAcross(QRectF(QPointF(), _window->size()), direction);
 }
 
 void WindowDriver::swipe(const Target &target, Swipe direction)
 {
-    const QRectF place = placeOf(target) & QRectF(QPointF(), _window->size());
+    swipeAcross(placeOf(target) & QRectF(QPointF(), _window->size()), direction);
+}
+
+void WindowDriver::swipeAcross(const QRectF &place, Swipe direction)
+{
+    settle();
     const bool horizontal = direction == Swipe::Left || direction == Swipe::Right;
     const qreal share = direction == Swipe::Left || direction == Swipe::Up ? -0.3 : 0.3;
     const QPointF half = share * (horizontal ? QPointF(place.width(), 0) : QPointF(0, place.height()));

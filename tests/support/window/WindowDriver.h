@@ -96,6 +96,7 @@ public:
 
 private:
     void drawFrame();
+    void swipeAcross(const QRectF &place, Swipe direction);
     QPointF tapPointOf(const Target &target);
     [[noreturn]] void giveUp(const QString &reason);
 

@@ -1,7 +1,7 @@
 // A text, a list and a date field.
 import QtQuick
-import Tamberu.Example
 import Tamberu.Ui
+import Tamberu.Example
 
 BaseStatesViewLayout {
     id: root

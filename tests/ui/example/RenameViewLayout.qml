@@ -1,7 +1,7 @@
 // The form that renames a device.
 import QtQuick
-import Tamberu.Example
 import Tamberu.Ui
+import Tamberu.Example
 
 BaseStatesViewLayout {
     id: root
