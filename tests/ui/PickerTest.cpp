@@ -129,12 +129,13 @@ TEST_P(PickerTest, TheDateIsSetOnThreeWheels)
     tap("29");
     EXPECT_EQ(wheels(), QDate(2000, 2, 29));
 
+    key(Qt::Key_PageUp);
     rotate();
     EXPECT_TRUE(isInView("year"));
-    EXPECT_NEAR(placeOf("2000").center().y(), placeOf("year").center().y(), 1);
+    EXPECT_NEAR(placeOf("1990").center().y(), placeOf("year").center().y(), 1);
     swipe("year", Swipe::Down);
     const QDate turned = wheels();
-    EXPECT_LT(turned.year(), 2000);
+    EXPECT_LT(turned.year(), 1990);
     tap("Apply");
     EXPECT_EQ(form->birthday->value(), turned.toString(Qt::ISODate) + "T12:00:00Z");
 }

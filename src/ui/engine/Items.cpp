@@ -34,7 +34,8 @@ void scrollAlong(const Axis &axis, QQuickItem &flickable, qreal start, qreal end
 
     const qreal margin = std::clamp((visibleSize - (end - start)) / 2, 0.0, SCROLL_MARGIN);
     const qreal shift = std::min(start - margin, std::max(0.0, end + margin - visibleSize));
-    flickable.setProperty(axis.position, std::clamp(read(axis.position) + shift, first, last));
+    if (shift != 0)
+        flickable.setProperty(axis.position, std::clamp(read(axis.position) + shift, first, last));
 }
 
 void scrollTo(QQuickItem *item)
@@ -46,6 +47,11 @@ void scrollTo(QQuickItem *item)
     for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
         if (!around->inherits("QQuickFlickable") || !around->property("interactive").toBool())
             continue;
+        // A wheel or a pager moves to its current item by itself; it is only itself that has to be in sight.
+        if (around->property("highlightRangeMode").toInt() != 0) {
+            item = around;
+            continue;
+        }
         const QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
         scrollAlong(HORIZONTAL, *around, place.left(), place.right(), around->width());
         scrollAlong(VERTICAL, *around, place.top(), place.bottom(), around->height());
