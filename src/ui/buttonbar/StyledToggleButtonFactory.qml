@@ -1,4 +1,5 @@
 // Makes the buttons of a ui::StyledButtonBar, one for each item, for the RowLayout that it stands in.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Ui

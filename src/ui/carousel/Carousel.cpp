@@ -116,8 +116,9 @@ void Carousel::followItems()
     // An empty list rests on 0, so that its first item is shown when it comes.
     if (count() > 0 || _selectedIndex > 0)
         setSelectedIndex(checkSelectedIndex(_selectedIndex));
-    emit itemsChanged();
+    emit countChanged();
     emit selectedItemChanged();
+    QMetaObject::invokeMethod(this, &Carousel::itemsChanged, Qt::QueuedConnection);
 }
 
 void Carousel::endSlide()

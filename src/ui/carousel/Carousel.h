@@ -17,7 +17,7 @@ class Carousel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
-    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QVariant selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(bool swipeAnimation READ swipeAnimation NOTIFY swipeAnimationChanged)
@@ -61,7 +61,8 @@ signals:
     void change(int oldIndex, int newIndex);
 
     void dataProviderChanged();
-    /// Items were added, removed or moved.
+    void countChanged();
+    /// Items were added, removed or moved, and every view of the list knows of it by now.
     void itemsChanged();
     void selectedIndexChanged();
     void selectedItemChanged();

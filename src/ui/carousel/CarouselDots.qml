@@ -1,4 +1,5 @@
 // One dot for each page, the selected one filled; none for a single page. Many dots shrink to fit `maximumWidth`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tamberu.Ui
 

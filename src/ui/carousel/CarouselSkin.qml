@@ -47,7 +47,7 @@ Item {
 
     Connections {
         target: root.carousel
-        function onItemsChanged() { Qt.callLater(root.placeAll) }
+        function onItemsChanged() { root.placeAll() }
     }
 
     Item {

@@ -25,7 +25,8 @@ Item {
         anchors.centerIn: parent
         width: Math.round(root.drawingSize.width * fit)
         height: Math.round(root.drawingSize.height * fit)
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         source: width > 0 ? root.source : ""
         fillMode: Image.PreserveAspectFit
     }

@@ -102,7 +102,7 @@ constexpr Symbol SYMBOLS[] = {
     {"PrivacyPolicy", "shield", PLAIN},
     {"PushNotification", "bell", PLAIN},
     {"Website", "globe", MAKER},
-    {"Info", "info", BLUE},
+    {"Info", "info", BLUE | EXTRA},
     {"LogOut", "log-out", BLUE},
     {"MenuList", "menu", BLUE},
     {"Attention", "attention", RED},

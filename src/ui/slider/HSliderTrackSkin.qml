@@ -1,4 +1,5 @@
 // The track of an HSliderSkin: a groove, filled up to the thumb, above its ticks.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tamberu.Ui
 

@@ -14,7 +14,7 @@ class ViewNoYes : public ui::BaseStatesView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
-    Q_PROPERTY(common::DeviceInfo *deviceInfo READ deviceInfo NOTIFY deviceInfoChanged)
+    Q_PROPERTY(QObject *deviceInfo READ deviceInfo NOTIFY deviceInfoChanged)
     Q_PROPERTY(QString defaultImage READ defaultImage NOTIFY defaultImageChanged)
     Q_PROPERTY(QString deviceLabel READ deviceLabel NOTIFY deviceLabelChanged)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
