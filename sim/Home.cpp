@@ -7,6 +7,8 @@ Home::Home() = default;
 QMap<QString, QString> Home::settings() const
 {
     QMap<QString, QString> settings{{"network.interface", "lo"}};
+    settings.insert("cloud.store", formApi.url().toString());
+    settings.insert("relay.host", udpRelay.address().toString());
     return settings;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "sim/frame/Device.h"
+#include "sim/services/FormApi.h"
+#include "sim/services/UdpRelay.h"
 
 #include <QMap>
 
@@ -22,6 +24,9 @@ public:
     QMap<QString, QString> settings() const;
     /// What a person needs to know to try things out, a line each.
     QStringList hints() const;
+
+    FormApi formApi{this};
+    UdpRelay udpRelay{this};
 };
 
 } // namespace sim
