@@ -15,6 +15,7 @@ QMap<QString, QString> Home::settings() const
 QStringList Home::hints() const
 {
     QStringList lines;
+    lines << "A powerline adapter waits to be added; its security ID is " + powerline.spare.securityId;
     return lines;
 }
 

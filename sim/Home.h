@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sim/frame/Device.h"
+#include "sim/powerline/Powerline.h"
 #include "sim/services/FormApi.h"
 #include "sim/services/UdpRelay.h"
 
@@ -25,6 +26,7 @@ public:
     /// What a person needs to know to try things out, a line each.
     QStringList hints() const;
 
+    Powerline powerline{this};
     FormApi formApi{this};
     UdpRelay udpRelay{this};
 };

@@ -43,12 +43,15 @@ std::optional<HttpRequest::Login> HttpRequest::basicLogin() const
 
 std::optional<HttpRequest> HttpRequest::take(QByteArray &buffer)
 {
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    // The adapters are sent requests whose lines end with LF alone.
+    const QByteArray emptyLine = buffer.first(buffer.indexOf('\n') + 1).endsWith("\r\n") ? "\r\n\r\n" : "\n\n";
+    const qsizetype headEnd = buffer.indexOf(emptyLine);
     if (headEnd < 0)
         return std::nullopt;
 
     HttpRequest request;
-    QByteArrayList lines = buffer.first(headEnd).split('\n');
+    request.head = buffer.first(headEnd);
+    QByteArrayList lines = request.head.split('\n');
     const QByteArrayList words = lines.takeFirst().trimmed().split(' ');
     request.method = words.value(0);
     std::tie(request.path, request.rawQuery) = splitAt(words.value(1), '?');
@@ -58,7 +61,7 @@ std::optional<HttpRequest> HttpRequest::take(QByteArray &buffer)
         request.headers.insert(name.trimmed().toLower(), value.trimmed());
     }
 
-    const qsizetype bodyStart = headEnd + 4;
+    const qsizetype bodyStart = headEnd + emptyLine.size();
     const qsizetype length = request.headers.value("content-length").toUInt();
     if (buffer.size() < bodyStart + length)
         return std::nullopt;

@@ -20,6 +20,8 @@ struct HttpRequest
         QString password;
     };
 
+    /// The request line and the headers, as they arrived.
+    QByteArray head;
     QByteArray method;
     QByteArray path;
     QByteArray rawQuery;

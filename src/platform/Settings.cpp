@@ -70,6 +70,8 @@ constexpr Kind EXTENSIONS{"udp, system, networkinfo or barcodescanner, separated
                                   return matches(name, "udp|system|networkinfo|barcodescanner");
                               });
                           }};
+constexpr Kind MODELS{"numbers of four digits, separated by commas",
+                      [](Value v) { return matches(splitList(v).join(u','), "([0-9]{4}(,|$))*"); }};
 constexpr Kind TABLE{"a file of 192 bytes, or nothing",
                      [](Value v) { return v.isEmpty() || (QFileInfo(v).isReadable() && QFileInfo(v).size() == 192); }};
 
@@ -101,6 +103,10 @@ constexpr Key KEYS[] = {
     {"push.service", ADDRESS, "Where the phone and tablet profiles get their notifications"},
 
     {"maker.macPrefixes", PREFIXES, "The MAC prefixes of the maker's devices"},
+
+    {"powerline.guestModels", MODELS, "The model numbers of the adapters that have a guest access point"},
+    {"powerline.fixedNameModel", MODELS, "The model number of the adapter that cannot be renamed"},
+    {"powerline.cameraModel", MODELS, "The model number of the adapter inside a camera"},
 
     {"camera.master1", HOST, "The cameras' master server"},
     {"camera.master2", HOST, "The alternate master server"},
