@@ -71,8 +71,9 @@ void isolateDesktop()
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                             "LANGUAGE", "http_proxy", "https_proxy", "all_proxy"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CURRENT_DESKTOP",
+          "DESKTOP_SESSION", "LANGUAGE", "http_proxy", "https_proxy", "all_proxy"})
         qunsetenv(name);
 }
 
