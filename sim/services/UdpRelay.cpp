@@ -14,7 +14,8 @@ public:
     Client(UdpRelay &relay, QTcpSocket *connection) : QObject(connection), socket(*connection), _relay(relay)
     {
         connect(connection, &QTcpSocket::readyRead, this, [this] {
-            while (obeyNextCommand()) { }
+            while (obeyNextCommand()) {
+            }
         });
     }
 

@@ -88,6 +88,8 @@ constexpr Key KEYS[] = {
     {"storage.dir", TEXT, "One folder for all stores, the key file and the cache; the keyring is then left alone"},
     {"extensions.disabled", EXTENSIONS, "Native extensions to do without; without udp, datagrams go through the relay"},
 
+    {"build.settings", TEXT, "A file to read in place of the installed build-settings.xml"},
+
     {"log.level", LEVEL, "The level from which messages go to standard error"},
     {"log.filters", TEXT, "Patterns, separated by commas, for the names of the loggers that may write"},
 
@@ -163,8 +165,10 @@ Settings::CommandLine Settings::applyCommandLine(const QStringList &words)
             overrides.emplaceBack(key, word.section(u'=', 1));
         }
     }
-    for (const auto &[key, value] : overrides)
+    for (const auto &[key, value] : overrides) {
         set(key, value);
+        _launchParameters.insert(key, value);
+    }
     return result;
 }
 

@@ -33,6 +33,10 @@ public:
     /// Throws SettingsError for an unknown key or a bad value.
     void set(const QString &key, const QString &value);
 
+    /// The settings that were given on the command line itself.
+    QHash<QString, QString> launchParameters() const { return _launchParameters; }
+
+    bool has(const QString &key) const { return _values.contains(key); }
     // Asking for a key that does not exist is a programming fault.
     QString text(const QString &key) const;
     /// Empty when the service is switched off.
@@ -51,6 +55,7 @@ private:
     void applyFile(const QString &path);
 
     QHash<QString, QString> _values;
+    QHash<QString, QString> _launchParameters;
 };
 
 } // namespace platform

@@ -9,7 +9,8 @@ namespace common {
 class DataOverSharedObject : public LocalDataEngine
 {
 public:
-    explicit DataOverSharedObject(PersistedDataManager &store) : LocalDataEngine(store), _object(store.destination()) { }
+    explicit DataOverSharedObject(PersistedDataManager &store)
+        : LocalDataEngine(store), _object(store.destination()) { }
 
     void loadData() override;
     void storeData() override;

@@ -1,0 +1,22 @@
+// Creates the application-wide services and connects them to each other and to their settings.
+#pragma once
+
+#include "common/model/BaseApplicationContext.h"
+#include "common/utils/ActivationManager.h"
+#include "common/utils/LogTarget.h"
+
+namespace app {
+
+class ApplicationContext : public common::BaseApplicationContext
+{
+    Q_OBJECT
+
+public:
+    ApplicationContext();
+
+    // In the order of their creation.
+    common::LogTarget logTarget;
+    common::ActivationManager activationManager;
+};
+
+} // namespace app

@@ -1,0 +1,8 @@
+// The launch picture, as large as fits without cutting it. The window's colour fills the bars.
+import QtQuick
+
+Image {
+    objectName: "splash"
+    fillMode: Image.PreserveAspectFit
+    cache: false
+}

@@ -1,0 +1,48 @@
+// The application: it owns the context and the view stacks, registers the tiles, and answers the back key.
+#pragma once
+
+#include "app/ApplicationContext.h"
+#include "app/MainStack.h"
+
+class QWindow;
+
+namespace tile {
+class HomeMenuListButton;
+class TileManager;
+} // namespace tile
+
+namespace app {
+
+/// TamberuMobileLayout shows it. The secure store must be open before it is made.
+class TamberuMobile : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The launcher makes it")
+    Q_PROPERTY(ui::ViewNavigator *shownNavigator READ shownNavigator NOTIFY shownNavigatorChanged)
+
+public:
+    explicit TamberuMobile(QWindow *stage);
+    ~TamberuMobile() override;
+
+    ApplicationContext &applicationContext() { return _context; }
+
+    /// The main stack.
+    MainStack *navigator() const { return _navigator.get(); }
+    ui::ViewNavigator *shownNavigator() const;
+
+signals:
+    void shownNavigatorChanged();
+
+private:
+    void onBuildSettingsDone();
+    void showMainStack();
+    void onBackKey();
+
+    ApplicationContext _context;
+    tile::TileManager *_tm;
+    std::unique_ptr<tile::HomeMenuListButton> _homeMenu;
+    std::unique_ptr<MainStack> _navigator;
+};
+
+} // namespace app

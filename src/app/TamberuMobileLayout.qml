@@ -1,0 +1,28 @@
+// The window's content: the view stack that is shown.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tamberu.Ui
+import Tamberu.App
+
+FocusScope {
+    id: root
+
+    required property TamberuMobile application
+
+    focus: true
+
+    // A stage serves one stack for life, so each stack gets a new one.
+    Repeater {
+        model: root.application.shownNavigator
+
+        ViewStage {
+            required property ViewNavigator modelData
+
+            width: root.width
+            // The on-screen keyboard must not cover the field that is being typed in.
+            height: root.height - (Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0) // qmllint disable
+            focus: true
+            navigator: modelData
+        }
+    }
+}

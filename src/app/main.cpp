@@ -1,0 +1,59 @@
+#include "app/Launcher.h"
+#include "common/utils/LogTarget.h"
+#include "platform/ApplicationDescriptor.h"
+#include "platform/DeviceProfile.h"
+#include "platform/LifeCycle.h"
+#include "platform/Settings.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScopeGuard>
+
+#include <iostream>
+
+using platform::Settings;
+
+namespace {
+
+constexpr auto USAGE = "Usage: tamberu [--settings=FILE] [--KEY=VALUE ...] [--] [URL]\n\n"
+                       "Looks after a home network. FILE holds lines of KEY=VALUE; the command line overrides it.\n\n";
+constexpr int EXIT_BAD_SETTING = 2;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+
+    // Before there is a display to connect to, so that --help and mistakes need none.
+    Settings::CommandLine commandLine;
+    try {
+        commandLine = Settings::getInstance()->applyCommandLine(words);
+    } catch (const platform::SettingsError &error) {
+        std::cerr << "tamberu: " << error.what() << '\n';
+        return EXIT_BAD_SETTING;
+    }
+    if (commandLine.wantsHelp) {
+        std::cout << USAGE << Settings::help().toStdString();
+        return EXIT_SUCCESS;
+    }
+    const common::LogTarget logTarget;
+
+    // The web view needs it, and it slows the start of everything else.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !platform::DeviceProfile::current().isDesktop());
+
+    // Qt gets none of the arguments: one that comes from a link must not be able to pass for an option of Qt's.
+    int programNameOnly = 1;
+    const QGuiApplication application(programNameOnly, argv);
+    QGuiApplication::setApplicationName("tamberu");
+    QGuiApplication::setApplicationVersion(platform::ApplicationDescriptor::version());
+    QGuiApplication::setDesktopFileName(platform::ApplicationDescriptor::id());
+    QGuiApplication::setWindowIcon(QIcon(":/pictures/tamberu.svg"));
+
+    const auto endServices = qScopeGuard(&platform::endSingletons);
+    QObject::connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::exitRequested, &QCoreApplication::quit);
+    const app::Launcher launcher;
+    return QGuiApplication::exec();
+}

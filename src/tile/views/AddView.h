@@ -1,0 +1,27 @@
+// Asks to which device family a device is to be added.
+#pragma once
+
+#include "tile/TileObject.h"
+#include "ui/views/BaseStatesView.h"
+
+namespace tile {
+
+class AddView : public ui::BaseStatesView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the screens")
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+
+public:
+    AddView();
+
+    /// The `label` and `styleName` of each tile that is offered.
+    QVariantList rows() const;
+    Q_INVOKABLE void choose(int row);
+
+private:
+    QList<TileObject *> _tiles;
+};
+
+} // namespace tile

@@ -1,0 +1,28 @@
+// Shows one error message, which is its data, until the user closes it.
+#pragma once
+
+#include "ui/views/BaseStatesView.h"
+
+namespace tile {
+
+class ErrorMessageView : public ui::BaseStatesView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the screens")
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    ErrorMessageView();
+
+    /// The data as text; for a fault, its message.
+    QString errorText() const;
+
+signals:
+    void errorTextChanged();
+
+protected:
+    void creationCompleteHandler() override;
+};
+
+} // namespace tile

@@ -1,0 +1,40 @@
+#include "app/CustomSplashScreen.h"
+#include "support/Fixture.h"
+
+#include <QImageReader>
+#include <QProcess>
+
+namespace {
+
+struct ProgramTest : test::Fixture
+{
+    int run(const QStringList &arguments)
+    {
+        program.start(QCoreApplication::applicationDirPath() + "/tamberu", arguments);
+        EXPECT_TRUE(program.waitForFinished());
+        return program.exitCode();
+    }
+
+    QProcess program;
+};
+
+TEST_F(ProgramTest, HelpListsTheSettingsAndAMistakeEndsTheStartInOneLine)
+{
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().contains("--cloud.access="));
+
+    EXPECT_EQ(run({"--network.interface=lo", "--cloud.acess=x"}), 2);
+    EXPECT_EQ(program.readAllStandardError(), "tamberu: unknown setting cloud.acess; --help lists them\n");
+}
+
+TEST_F(ProgramTest, EveryScreenGetsTheLaunchPictureOfItsSize)
+{
+    const QStringList pictures = QDir(":/pictures/splash").entryList();
+    EXPECT_EQ(pictures.size(), 18);
+    for (const QString &name : pictures)
+        EXPECT_EQ(app::CustomSplashScreen::sourceFor(QImageReader(":/pictures/splash/" + name).size()).fileName(),
+                  name);
+    EXPECT_EQ(app::CustomSplashScreen::sourceFor({960, 720}).fileName(), "splash_1024x768.jpg");
+}
+
+} // namespace

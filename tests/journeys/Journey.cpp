@@ -1,0 +1,87 @@
+#include "journeys/Journey.h"
+
+#include "common/utils/LocalizationUtils.h"
+#include "platform/LifeCycle.h"
+#include "platform/Settings.h"
+#include "tile/TileManager.h"
+#include "tile/views/StartView.h"
+
+namespace test {
+
+Journey::Journey()
+{
+    set(home.settings());
+    set("device.profile", qEnvironmentVariable("TAMBERU_TOUR_PROFILE", "desktop"));
+    QLocale::setDefault(QLocale(qEnvironmentVariable("TAMBERU_TOUR_LANGUAGE", "en_US")));
+}
+
+void Journey::useDevice(const QString &profile)
+{
+    set("device.profile", profile);
+    stop();
+}
+
+void Journey::useBuildSettings(const QString &elements)
+{
+    const QString path = homeFolder().filePath("build-settings.xml");
+    writeFile(path, "<settings>" + elements.toUtf8() + "</settings>");
+    set("build.settings", path);
+}
+
+void Journey::launch()
+{
+    _launcher = std::make_unique<app::Launcher>();
+    QObject::connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::exitRequested,
+                     [this] { ++exitRequests; });
+    attach(_launcher->window());
+    if (!waitUntil([this] { return _launcher->application() != nullptr; }))
+        throw std::runtime_error("the application did not start");
+    settle();
+}
+
+void Journey::start()
+{
+    launch();
+    leaveStartScreen();
+}
+
+void Journey::leaveStartScreen()
+{
+    // A store that has no file yet reports a moment later; one behind the form API reports when the cloud has answered.
+    const auto tilesAreReady = [] { return tile::TileManager::getInstance()->areTilesInitialized(); };
+    if (!tilesAreReady())
+        clock.advance(200ms);
+    if (!waitUntil(tilesAreReady))
+        throw std::runtime_error("the tiles were never initialized");
+    if (active<tile::StartView>())
+        clock.advance(tile::StartView::GRACE);
+    settle();
+}
+
+void Journey::stop()
+{
+    _launcher.reset();
+    restart();
+}
+
+QString Journey::text(const QString &key, const QStringList &parameters)
+{
+    return common::LocalizationUtils::getString(key, parameters);
+}
+
+void Journey::tourStop(const QString &name)
+{
+    const QDir folder(
+        qEnvironmentVariable("TAMBERU_TOUR_FOLDER", QCoreApplication::applicationDirPath() + "/../pictures"));
+    folder.mkpath(".");
+    for (int turn = 0; turn < 2; ++turn) {
+        const QStringList parts{name, platform::Settings::getInstance()->text("device.profile"),
+                                window()->width() > window()->height() ? "landscape" : "portrait", QLocale().name(),
+                                "png"};
+        EXPECT_FALSE(showsText("missing text")) << name.toStdString();
+        EXPECT_TRUE(picture().save(folder.filePath(parts.join(u'.'))));
+        rotate();
+    }
+}
+
+} // namespace test

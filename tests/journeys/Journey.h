@@ -1,0 +1,66 @@
+// The whole application in a real window, against the simulated home.
+#pragma once
+
+#include "app/Launcher.h"
+#include "app/TamberuMobile.h"
+#include "sim/Home.h"
+#include "support/Fixture.h"
+#include "support/window/WindowDriver.h"
+
+namespace test {
+
+/// The journeys whose names begin with "Tour" make up the tour (`scripts/run --tour`). Between them they pass every
+/// screen and call tourStop() there. The tour runs them in each profile and language, so they find things by
+/// objectName or text(), never by English words, and choose a profile only for a screen that needs one.
+class Journey : public Fixture, public WindowDriver
+{
+public:
+    Journey();
+
+    void TearDown() override { stop(); }
+
+    /// Before start(): "desktop" (the default), "android-phone", "android-tablet", "ios-phone" or "ios-tablet".
+    void useDevice(const QString &profile);
+    /// Before start(): the content of the `settings` element, such as "<brand>other</brand>".
+    void useBuildSettings(const QString &elements);
+
+    /// Starts the application, and returns once the start screen has moved on.
+    void start();
+    /// Starts it, but moves no time: the start screen may still be waiting.
+    void launch();
+    /// Ends the application as the end of its process would. The storage and the home stay.
+    void stop();
+
+    app::TamberuMobile &application() { return *_launcher->application(); }
+    app::ApplicationContext &context() { return application().applicationContext(); }
+    ui::ViewNavigator &navigator() { return *application().shownNavigator(); }
+
+    /// The screen that is shown if it is a `V`, else null.
+    template <class V>
+    V *active()
+    {
+        settle();
+        return navigator().activeViewAs<V>();
+    }
+
+    void back() { key(Qt::Key_Back); }
+    /// How often the application has asked to end.
+    int exitRequests = 0;
+
+    /// The text of a key in the language of the run.
+    static QString text(const QString &key, const QStringList &parameters = {});
+
+    /// Saves `<name>.<profile>.<orientation>.<language>.png` both ways round: into the tour's folder, or else into
+    /// `pictures` in the build folder.
+    void tourStop(const QString &name);
+
+    sim::Home home;
+
+protected:
+    void leaveStartScreen();
+
+private:
+    std::unique_ptr<app::Launcher> _launcher;
+};
+
+} // namespace test
