@@ -9,6 +9,7 @@ QMap<QString, QString> Home::settings() const
     QMap<QString, QString> settings{{"network.interface", "lo"}};
     settings.insert("cloud.store", formApi.url().toString());
     settings.insert("relay.host", udpRelay.address().toString());
+    settings.insert(cloud.settings());
     return settings;
 }
 
@@ -16,6 +17,7 @@ QStringList Home::hints() const
 {
     QStringList lines;
     lines << "A powerline adapter waits to be added; its security ID is " + powerline.spare.securityId;
+    lines += cloud.hints();
     return lines;
 }
 

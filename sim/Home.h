@@ -1,6 +1,7 @@
 // The whole simulated home: everything outside the application, on loopback.
 #pragma once
 
+#include "sim/cloud/Cloud.h"
 #include "sim/frame/Device.h"
 #include "sim/powerline/Powerline.h"
 #include "sim/services/FormApi.h"
@@ -29,6 +30,7 @@ public:
     Powerline powerline{this};
     FormApi formApi{this};
     UdpRelay udpRelay{this};
+    Cloud cloud{this};
 };
 
 } // namespace sim

@@ -95,7 +95,10 @@ constexpr Key KEYS[] = {
 
     {"cloud.access", ADDRESS, "The cloud's access document, where signing in starts"},
     {"cloud.check", ADDRESS, "Asked to learn whether the cloud is within reach"},
+    {"cloud.checkInterval", POSITIVE, "The milliseconds between two such checks"},
+    {"cloud.checkTimeout", POSITIVE, "The milliseconds that a check waits for its answer"},
     {"cloud.register", ADDRESS, "Where accounts are registered"},
+    {"cloud.registrationPage", ADDRESS, "The page on which desktop users register"},
     {"cloud.lostPassword", ADDRESS, "The page for a forgotten password"},
     {"cloud.invitation", ADDRESS, "The cloud's invitation service"},
     {"cloud.origins", ADDRESSES, "Origins, beside that of cloud.access, that may receive the account's credentials"},

@@ -73,7 +73,8 @@ TEST_F(LocalizationTest, EveryKeyInTheCodeHasAText)
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         for (const auto &match : literal.globalMatch(QString::fromUtf8(test::readFile(files.next())))) {
-            if (!roots.contains(match.captured(1)))
+            const bool isRefusalReason = match.captured().startsWith("\"zumrak.auth.");
+            if (!roots.contains(match.captured(1)) || isRefusalReason)
                 continue;
             ++found;
             const QString key = match.captured().remove(u'"');

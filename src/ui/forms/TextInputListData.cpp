@@ -10,6 +10,12 @@ void TextInputListData::add(const QString &labelKey, const QString &value)
     _values.append(value);
 }
 
+void TextInputListData::addSeparator(const QString &labelKey, const QString &value)
+{
+    _separators.append(_values.size());
+    add(labelKey, value);
+}
+
 QString TextInputListData::getValueLabel(const QString &value) const
 {
     return common::LocalizationUtils::getString(_labelKeys.value(value));

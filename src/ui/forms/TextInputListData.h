@@ -11,6 +11,9 @@ class TextInputListData
 public:
     /// A value that is added twice is listed twice, with the later key.
     void add(const QString &labelKey, const QString &value);
+    /// An entry that heads those after it and cannot be chosen.
+    void addSeparator(const QString &labelKey, const QString &value);
+    bool isSeparator(int position) const { return _separators.contains(position); }
 
     /// The label key of a value; empty for one that the table does not hold.
     QString value(const QString &value) const { return _labelKeys.value(value); }
@@ -26,6 +29,7 @@ public:
 private:
     QHash<QString, QString> _labelKeys;
     QStringList _values;
+    QList<qsizetype> _separators;
 };
 
 } // namespace ui

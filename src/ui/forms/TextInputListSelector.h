@@ -20,6 +20,9 @@ public:
 
     QStringList labels() const { return _choices.labelFields(); }
 
+    Q_INVOKABLE bool isSeparator(int row) const { return _choices.isSeparator(row); }
+    /// Selects the row above (-1) or below (+1), passing over separators.
+    Q_INVOKABLE void moveSelection(int direction);
     /// Selects the next row whose label starts with `typed`, for finding a row of a long list by keyboard.
     Q_INVOKABLE void selectNextStartingWith(const QString &typed);
 

@@ -40,8 +40,8 @@ BaseStatesViewLayout {
                 positionViewAtIndex(currentIndex, ListView.Center)
             }
 
-            Keys.onUpPressed: root.view.selectedIndex = Math.max(0, currentIndex - 1)
-            Keys.onDownPressed: root.view.selectedIndex = Math.min(count - 1, currentIndex + 1)
+            Keys.onUpPressed: root.view.moveSelection(-1)
+            Keys.onDownPressed: root.view.moveSelection(1)
             Keys.onReturnPressed: root.view.applyClicked()
             Keys.onPressed: event => root.view.selectNextStartingWith(event.text)
 
@@ -56,6 +56,7 @@ BaseStatesViewLayout {
                 horizontalPadding: 12
                 hoverEnabled: Device.isDesktop
                 text: modelData
+                enabled: !root.view.isSeparator(index)
                 highlighted: ListView.isCurrentItem
                 Accessible.selected: highlighted
                 onClicked: root.view.selectedIndex = index
@@ -63,8 +64,8 @@ BaseStatesViewLayout {
                 contentItem: RowLayout {
                     Label {
                         text: row.text
-                        font: row.highlighted ? Theme.strongFont : Theme.bodyFont
-                        color: row.highlighted ? Theme.brand : Theme.ink
+                        font: row.highlighted || !row.enabled ? Theme.strongFont : Theme.bodyFont
+                        color: row.highlighted ? Theme.brand : row.enabled ? Theme.ink : Theme.muted
                         wrapMode: Text.NoWrap
                         elide: Text.ElideRight
                         Accessible.ignored: true
@@ -80,7 +81,7 @@ BaseStatesViewLayout {
                 background: ButtonFace {
                     button: row
                     radius: Theme.radius - 3
-                    color: row.highlighted ? Theme.brandTint : "transparent"
+                    color: row.highlighted ? Theme.brandTint : row.enabled ? "transparent" : Theme.page
                 }
             }
         }

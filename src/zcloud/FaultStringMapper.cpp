@@ -1,0 +1,33 @@
+#include "zcloud/FaultStringMapper.h"
+
+#include "common/utils/LocalizationUtils.h"
+
+namespace zcloud::FaultStringMapper {
+namespace {
+
+const char *keyOf(const common::Fault &fault)
+{
+    if (fault.code == "403") {
+        if (fault.rootCause == "zumrak.auth.error.disabled")
+            return "errors.zcloud.auth.disabled";
+        if (fault.rootCause == "zumrak.auth.error.locked")
+            return "errors.zcloud.auth.locked";
+        if (fault.rootCause == "zumrak.auth.error.badCredentials")
+            return "errors.zcloud.auth.badCredentials";
+        return "errors.zcloud.authentication";
+    }
+    if (fault.code == "404")
+        return "errors.zcloud.unknownResource";
+    if (fault.code == "503")
+        return "error.zcloud.gateway.unreachable";
+    return "errors.zcloud.connection";
+}
+
+} // namespace
+
+QString errorString(const common::Fault &fault)
+{
+    return fault.code.isEmpty() || fault.code == "200" ? QString() : common::LocalizationUtils::getString(keyOf(fault));
+}
+
+} // namespace zcloud::FaultStringMapper

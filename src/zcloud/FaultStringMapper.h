@@ -1,0 +1,19 @@
+// Puts the fault of a cloud call into words for the user.
+#pragma once
+
+#include "common/dao/Fault.h"
+
+namespace zcloud::FaultStringMapper {
+
+/// Empty only for what is no failure: a fault without a code, and status 200.
+QString errorString(const common::Fault &fault);
+
+/// Shows the text on anything that has setErrorString(). The control may be null.
+template <typename Control>
+void handle(const common::Fault &fault, Control *control)
+{
+    if (control)
+        control->setErrorString(errorString(fault));
+}
+
+} // namespace zcloud::FaultStringMapper
