@@ -137,8 +137,8 @@ bool HttpCall::read()
     const QPointer alive(this);
     if (_response.status == 0) {
         const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 0
-            || (_followsRedirects && _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()))
+        const bool isRedirect = status / 100 == 3 && _reply->hasRawHeader("Location");
+        if (status == 0 || (isRedirect && _followsRedirects))
             return true;
         _response.status = status;
         _response.headers = _reply->rawHeaderPairs();

@@ -70,6 +70,7 @@ TEST_F(HttpCallTest, RedirectsGoOnlyAsFarAsAllowed)
 
     EXPECT_EQ(fetch({.url = server.url("/near")}).status, 302);
     EXPECT_EQ(fetch({.url = server.url("/near"), .redirects = SameOrigin}).body, "here");
+    EXPECT_EQ(fetch({.url = server.url("/near"), .redirects = SameOrigin}).status, 200);
     EXPECT_EQ(fetch({.url = server.url("/far"), .redirects = SameOrigin}).error, Error::Security);
     EXPECT_EQ(fetch({.url = server.url("/far"), .redirects = Anywhere}).body, "elsewhere");
 }
