@@ -90,6 +90,7 @@ TEST_F(ModelsTest, ARegistrationSendsEveryValueAsTextOrNullAndNoCredentials)
                          {"lastname", "Sato"},
                          {"country", "FI"},
                          {"language", ""}};
+    model.setProperty("language", "emptied below");
     for (const QString &name : expected.keys())
         model.setProperty(name.toUtf8(), expected[name].toString());
     model.setProperty("passverify", "kims-secret");
