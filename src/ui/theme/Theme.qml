@@ -31,6 +31,9 @@ QtObject {
     readonly property list<color> rowOverStops: ["#BBBDBD", "#9FA0A1"]
     readonly property list<color> rowDownStops: ["#AAAAAA", "#929496"]
     readonly property list<color> redDownStops: ["#9D0713", "#A61108", "#A22F3B", "#B36670"]
+    // By the quality of a powerline link, from none to good: its bars, and its rate in words.
+    readonly property list<color> signalLevels: ["#4B4B4B", "#FF0000", "#FF8D02", "#00FF00"]
+    readonly property list<color> rateLevels: ["#4B4B4B", "#FF0000", "#FF921E", "#009245"]
 
     readonly property int grid: 8
     readonly property int margin: 16

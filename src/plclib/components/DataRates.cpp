@@ -1,0 +1,21 @@
+#include "plclib/components/DataRates.h"
+
+#include "common/utils/LocalizationUtils.h"
+#include "plclib/PLCManager.h"
+
+using common::LocalizationUtils::getString;
+
+namespace plclib {
+
+int DataRates::level(uint mbps)
+{
+    return PLCManager::getDataRateColorValue(mbps);
+}
+
+QString DataRates::text(uint mbps)
+{
+    return mbps == 0 ? getString("popups.plc.DataRates.noSpeed")
+                     : QString::number(mbps) + getString("popups.plc.DataRates.speedUnit");
+}
+
+} // namespace plclib

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Plc
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property DataRateView view
+
+    title: Texts.get("popups.plc.DataRates.title")
+    bottomActionContent: BarClose {}
+
+    RowLayout {
+        spacing: 12
+
+        Icon {
+            name: "picture/qoruspeed3"
+        }
+
+        Label {
+            text: Texts.get("popups.plc.DataRates.label", [root.view.adapter.caption])
+            lineHeight: 1.15
+        }
+    }
+
+    Card {
+        visible: rows.count > 0
+        spacing: 0
+
+        Repeater {
+            id: rows
+            model: root.view.devices
+
+            DataRateRow {}
+        }
+    }
+
+    Hint {
+        text: rows.count > 0 ? Texts.get("popups.plc.DataRates.hint") : Texts.get("views.PLC.PLCView.message.AdapterNotFound")
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Tamberu.Plc
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property GuestAccountView view
+
+    title: Texts.get("views.PLC.GuestAccountView.title")
+    bottomActionContent: BarCancelApply {}
+
+    Label {
+        text: Texts.get("views.PLC.GuestAccountView.label")
+        lineHeight: 1.15
+    }
+
+    ToggleSwitchListItemRenderer {
+        objectName: "guestSwitch"
+        index: 0
+        item: root.view
+        leftPadding: Theme.margin
+        font: Theme.bodyFont
+        text: Texts.get("views.PLC.GuestAccountView.switch")
+    }
+
+    Card {
+        spacing: 4
+
+        Hint {
+            text: Texts.get("views.PLC.GuestAccountView.ssid")
+        }
+
+        Label {
+            objectName: "ssid"
+            text: root.view.adapter.guestAccountSSID || "–"
+            font: Theme.titleFont
+        }
+
+        Hint {
+            topPadding: 12
+            text: Texts.get("views.PLC.GuestAccountView.key")
+        }
+
+        Label {
+            objectName: "key"
+            text: root.view.adapter.guestAccountPassword || "–"
+            font: Theme.titleFont
+        }
+    }
+
+    Hint {
+        text: Texts.get("views.PLC.GuestAccountView.hint")
+    }
+}

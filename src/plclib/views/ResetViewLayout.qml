@@ -1,0 +1,23 @@
+import QtQuick
+import Tamberu.Plc
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property ResetView view
+
+    title: Texts.get("views.PLC.ResetView.title")
+    centerContent: true
+    bottomActionContent: BarCancelApply {
+        applyLabel: Texts.get("views.PLC.ResetView.apply")
+        applyEnabled: !root.view.waiting
+    }
+
+    AdapterQuestion {
+        adapter: root.view.adapter
+        sideBySide: root.landscape && root.height < 480
+        question: Texts.get("views.PLC.ResetView.question", [adapter.caption])
+        explanation: Texts.get("views.PLC.ResetView.explanation")
+    }
+}
