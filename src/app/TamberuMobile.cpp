@@ -4,6 +4,7 @@
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
 #include "platform/LifeCycle.h"
+#include "plclib/NetworkTile.h"
 #include "tile/TileManager.h"
 #include "tile/menu/HomeMenuListButton.h"
 
@@ -46,11 +47,13 @@ ui::ViewNavigator *TamberuMobile::shownNavigator() const
 
 void TamberuMobile::onBuildSettingsDone()
 {
-    [[maybe_unused]] const auto isEnabled = [](const QString &tile) {
+    const auto isEnabled = [](const QString &tile) {
         return BuildSettingsLoader::getSettingValue("tiles." + tile + ".disabled") != "true";
     };
 
     _tm->setEnabledTiles(0);
+    if (isEnabled("qoru"))
+        _tm->registerTile<plclib::NetworkTile>();
     _tm->initializeTiles();
 }
 

@@ -1,0 +1,207 @@
+#include "journeys/Journey.h"
+#include "plclib/PLCManager.h"
+#include "plclib/views/GuestAccountView.h"
+#include "plclib/views/PLCSettings.h"
+#include "plclib/views/PLCView.h"
+#include "tile/TileManager.h"
+#include "tile/views/ErrorMessageView.h"
+
+using namespace plclib;
+
+namespace {
+
+class PowerlineJourney : public test::Journey
+{
+public:
+    static AdapterList *devices() { return PLCManager::getInstance()->devices(); }
+    static QString tileLabel() { return text("views.home.HomeView.btn_plc.label"); }
+
+    /// The test's clock outruns the network, so the living room is kept quiet until the hallway has been found.
+    void openCarousel()
+    {
+        network.livingRoomHost.setFault(sim::Fault::Silent);
+        start();
+        ASSERT_SOON(PLCManager::getInstance()->zHCIAdapterFound());
+        network.livingRoomHost.setFault(sim::Fault::None);
+        if (!active<PLCView>())
+            tap(tileLabel());
+        tap("btn_refresh");
+        waitForPages();
+        clock.advance(sim::AdapterHost::MAINS_DELAY);
+        ASSERT_SOON(devices()->find(network.livingRoom.mac)->isGuestAccountCapable());
+    }
+
+    void waitForPages()
+    {
+        const qsizetype size = network.peersOf(network.hallway).size() + 1;
+        ASSERT_SOON(active<PLCView>() && devices()->rowCount() == size && active<PLCView>()->localRate() > 0);
+    }
+
+    void turnTo(const QString &name)
+    {
+        waitForPages();
+        for (const char *arrow : {"rightButton", "leftButton"}) {
+            while (textOf("adapterName") != name && shows(arrow)) {
+                tap(arrow);
+                clock.advance(ui::Carousel::SLIDE_DURATION);
+            }
+        }
+        ASSERT_EQ(textOf("adapterName"), name);
+    }
+
+    void openSettingsOf(const QString &name)
+    {
+        turnTo(name);
+        tap("picture");
+        ASSERT_TRUE(active<PLCSettings>());
+    }
+
+    sim::Powerline &network = home.powerline;
+};
+
+TEST_F(PowerlineJourney, TourOfOneAdapter)
+{
+    openCarousel();
+    turnTo("Living room");
+    EXPECT_TRUE(shows("412 Mbit/s"));
+    tourStop("powerline-carousel");
+    tap("btn_config");
+    tourStop("powerline-settings");
+
+    tap("dataRateButton");
+    ASSERT_SOON(devices()->find(network.hallway.mac)->txRate() == 412);
+    EXPECT_TRUE(shows("34 Mbit/s"));
+    tourStop("powerline-data-rates");
+    tap("buttonClose");
+
+    tap("firmwareButton");
+    EXPECT_TRUE(shows("v5.2.1 (2025-09-18)"));
+    tourStop("powerline-firmware");
+    tap("buttonClose");
+
+    tap("webConfigButton");
+    EXPECT_THAT(browser.opened, testing::ElementsAre(network.livingRoomHost.web.url("/")));
+
+    tap("guestButton");
+    ASSERT_SOON(shows("Maple House guests") && shows("apple-tree-swing"));
+    tap("guestSwitch");
+    tourStop("powerline-guest");
+    tap("buttonApply");
+    ASSERT_SOON(shows("infoText"));
+    EXPECT_TRUE(network.livingRoom.guest->active);
+    tourStop("powerline-guest-restarting");
+    clock.advance(GuestAccountView::RESTART_WAIT);
+
+    type("tin_rename", "Lounge");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.livingRoom.name, "Lounge");
+    EXPECT_EQ(textOf("adapterName"), "Lounge");
+}
+
+TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
+{
+    openCarousel();
+    openSettingsOf("Workshop");
+    tourStop("powerline-settings-other-maker");
+    tap("button_remove");
+    tourStop("powerline-remove");
+    tap("buttonApply");
+    ASSERT_SOON(network.workshop.password != network.hallway.password);
+    waitForPages();
+
+    tap("btn_add");
+    type("tin", "aaaabbbbccccdddd");
+    tourStop("powerline-add");
+    tap("buttonApply");
+    ASSERT_SOON(active<tile::ErrorMessageView>());
+    EXPECT_TRUE(shows(text("errors.Local.Device.Commands.AddRemote")));
+    tourStop("powerline-add-refused");
+    tap("buttonClose");
+
+    waitForPages();
+    tap("btn_add");
+    type("tin", network.spare.securityId);
+    tap("buttonApply");
+    ASSERT_SOON(devices()->find(network.spare.mac));
+    turnTo("Qoru-1");
+
+    turnTo("Study");
+    tourStop("powerline-carousel-fair-link");
+    tap("btn_config");
+    tap("button_reset");
+    tourStop("powerline-reset");
+    tap("buttonApply");
+    turnTo("Qoru-2");
+    EXPECT_EQ(network.study.name, "");
+}
+
+TEST_F(PowerlineJourney, TourOfTheWholeNetwork)
+{
+    network.hallway.firmwareDate = "2012-08-27";
+    openCarousel();
+    tap("btn_security");
+    tap("button_reset");
+    tourStop("powerline-network-reset");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.hallway.name + network.study.name, "");
+
+    tap("btn_security");
+    type("tin_userPassword", "short");
+    tap("buttonApply");
+    tourStop("powerline-password");
+    type("tin_userPassword", "copper and current");
+    tap("buttonApply");
+    ASSERT_SOON(!shows("tin_userPassword"));
+    EXPECT_EQ(network.workshop.password, "copper and current");
+    EXPECT_EQ(log.count("copper"), 0);
+}
+
+TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
+{
+    openCarousel();
+    network.hallwayHost.setFault(sim::Fault::Silent);
+    network.livingRoomHost.setFault(sim::Fault::Silent);
+    tap("btn_refresh");
+    clock.advance(10s);
+    EXPECT_TRUE(shows(text("views.PLC.PLCView.message.AdapterNotFound")));
+    tourStop("powerline-searching");
+    clock.advance(20s);
+    EXPECT_TRUE(shows(text("views.PLC.PLCView.message.TimeOut")));
+    tourStop("powerline-nothing-found");
+
+    network.hallwayHost.setFault(sim::Fault::None);
+    ASSERT_TRUE(clock.advanceUntil([] { return PLCManager::getInstance()->zHCIAdapterFound(); }, 15s));
+    waitForPages();
+    EXPECT_FALSE(shows("offlineMessage"));
+}
+
+TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIsWanted)
+{
+    const auto tiles = [] { return tile::TileManager::getInstance(); };
+    int searches = 0;
+    const QObject counter;
+    QObject::connect(&network.hallwayHost.discovery, &sim::UdpPort::received, &counter, [&] { ++searches; });
+
+    openCarousel();
+    EXPECT_EQ(tiles()->buttons().value(0), tiles()->getSingleTile()->dashboardUI());
+    tiles()->getSingleTile()->setStatus(tile::TileObject::Status::Deleted);
+    stop();
+    test::drainEvents();
+    searches = 0;
+    launch();
+    clock.advance(1s);
+    ASSERT_SOON(tiles()->areTilesInitialized());
+    EXPECT_EQ(searches, 0);
+
+    tiles()->rescanTiles();
+    ASSERT_SOON(tiles()->getSingleTile()->status() == tile::TileObject::Status::Active);
+
+    stop();
+    useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru></tiles>");
+    start();
+    EXPECT_FALSE(PLCManager::existingInstance());
+}
+
+} // namespace
