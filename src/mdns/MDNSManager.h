@@ -1,0 +1,59 @@
+// The mDNS browser: a live list of the HTTP services on the local network.
+#pragma once
+
+#include "common/utils/SuspendTimer.h"
+#include "mdns/DNSEntry.h"
+#include "platform/Singleton.h"
+
+#include <vector>
+
+class QUdpSocket;
+
+namespace mdns {
+
+/// It asks as a plain resolver does, from a port of its own, so the answers come by unicast and it joins no group.
+class MDNSManager : public QObject, public platform::Singleton<MDNSManager>
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::seconds DELAY{10};
+    /// An entry that was not heard from for longer is dropped.
+    static constexpr std::chrono::seconds TIMEOUT{30};
+    /// Far more hosts than a home has. Anyone on the network can invent names, and each may cost a lookup.
+    static constexpr qsizetype MAX_ENTRIES = 256;
+
+    void start();
+    /// Also empties the list.
+    void stop();
+    bool started() const { return _socket != nullptr; }
+
+    /// In the order in which they were first heard. Good until the next entriesChanged().
+    QList<const DNSEntry *> entries() const;
+
+    /// Takes one datagram as if it had arrived.
+    void receive(QByteArrayView datagram);
+
+signals:
+    void entriesChanged();
+
+private:
+    struct Heard
+    {
+        std::unique_ptr<DNSEntry> entry;
+        platform::Clock::Duration lastTime;
+    };
+
+    friend Singleton;
+    MDNSManager();
+
+    void sendRequest();
+    void readDatagrams();
+    void dropSilentEntries();
+
+    QUdpSocket *_socket = nullptr;
+    common::SuspendTimer _timer{DELAY};
+    std::vector<Heard> _heard;
+};
+
+} // namespace mdns
