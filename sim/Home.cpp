@@ -10,6 +10,7 @@ QMap<QString, QString> Home::settings() const
     settings.insert("cloud.store", formApi.url().toString());
     settings.insert("relay.host", udpRelay.address().toString());
     settings.insert(cloud.settings());
+    settings.insert("push.service", push.url().toString());
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include "sim/cloud/Cloud.h"
 #include "sim/frame/Device.h"
 #include "sim/powerline/Powerline.h"
+#include "sim/push/PushService.h"
 #include "sim/services/FormApi.h"
 #include "sim/services/UdpRelay.h"
 
@@ -31,6 +32,7 @@ public:
     FormApi formApi{this};
     UdpRelay udpRelay{this};
     Cloud cloud{this};
+    PushService push{this};
 };
 
 } // namespace sim

@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -29,6 +32,22 @@ void writeSettings(const sim::Home &home, const QString &path)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// To the home that another process runs.
+int notify(const QString &notification)
+{
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(sim::PushService::sendUrl());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply *reply = network.post(request, notification.toUtf8());
+    QObject::connect(reply, &QNetworkReply::finished, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    if (reply->error() != QNetworkReply::NoError)
+        throw std::runtime_error("no simulated home is running: " + reply->errorString().toStdString());
+    QTextStream(stdout) << "Devices notified: " << reply->readAll() << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,13 +59,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         "fault", "Gives a device one of the faults " + sim::faultNames().join(", ") + '.', "device=fault");
     const QCommandLineOption listOption("list", "Lists the devices and ends.");
+    const QCommandLineOption notifyOption("notify",
+                                          "Has the running home send a notification, such as "
+                                          R"({"gw_id": "1", "title": "Door", "message": "Opened"}, and ends.)",
+                                          "json");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for everything outside Tamberu, on 127.0.0.x.");
     parser.addHelpOption();
-    parser.addOptions({settingsOption, faultOption, listOption});
+    parser.addOptions({settingsOption, faultOption, listOption, notifyOption});
     parser.process(application);
 
     try {
+        if (parser.isSet(notifyOption))
+            return notify(parser.value(notifyOption));
+
         QTextStream out(stdout);
         sim::Home home;
         if (parser.isSet(listOption)) {

@@ -65,9 +65,9 @@ constexpr Kind PREFIXES{"prefixes like AA:BB:CC, separated by commas", [](Value 
                                 return matches(prefix, "([0-9A-Fa-f]{2}:){2}[0-9A-Fa-f]{2}");
                             });
                         }};
-constexpr Kind EXTENSIONS{"udp, system, networkinfo or barcodescanner, separated by commas", [](Value v) {
+constexpr Kind EXTENSIONS{"udp, system, networkinfo, barcodescanner or push, separated by commas", [](Value v) {
                               return std::ranges::all_of(splitList(v), [](Value name) {
-                                  return matches(name, "udp|system|networkinfo|barcodescanner");
+                                  return matches(name, "udp|system|networkinfo|barcodescanner|push");
                               });
                           }};
 constexpr Kind MODELS{"numbers of four digits, separated by commas",

@@ -15,7 +15,7 @@ class TileManager : public QObject, public platform::Singleton<TileManager>
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is only one")
-    Q_PROPERTY(QObjectList buttons READ buttons NOTIFY numberOfTileObjectsChanged)
+    Q_PROPERTY(QList<QObject *> buttons READ buttons NOTIFY numberOfTileObjectsChanged)
     Q_PROPERTY(bool isInDeleteState READ isInDeleteState NOTIFY isInDeleteStateChanged)
 
 public:

@@ -1,6 +1,7 @@
 #include "support/Isolation.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     test::isolateDesktop();
     // The web view of the phone profiles cannot be loaded without it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

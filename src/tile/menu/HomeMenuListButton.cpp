@@ -5,6 +5,7 @@
 #include "platform/SystemBrowser.h"
 #include "tile/TileManager.h"
 #include "tile/views/LicensingView.h"
+#include "tile/views/PushNotificationView.h"
 
 using common::Utils;
 using common::LocalizationUtils::getString;
@@ -51,6 +52,7 @@ void HomeMenuListButton::addPushEntry()
     MenuListItem *entry =
         addEntry("pushNotification", "views.home.PushNotificationView.title", "plain_40x40/PushNotification");
     entry->action = &handlePushNotification;
+    entry->view = ui::viewOf<PushNotificationView>();
 
     const auto followNotice = [entry] {
         entry->setNotice(notice());

@@ -11,7 +11,7 @@ class MenuListView : public ui::BaseStatesView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
-    Q_PROPERTY(QObjectList menuItems READ menuItems CONSTANT)
+    Q_PROPERTY(QList<QObject *> menuItems READ menuItems CONSTANT)
     Q_PROPERTY(QString menuTitle READ menuTitle CONSTANT)
     Q_PROPERTY(QString version READ version NOTIFY versionChanged)
 

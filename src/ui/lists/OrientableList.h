@@ -57,6 +57,8 @@ public:
 
 signals:
     void itemsReordered();
+    /// The user tapped an item, which is now the selected one.
+    void itemClicked();
     /// The user opened the selected item.
     void execute();
     void enterReorderState();

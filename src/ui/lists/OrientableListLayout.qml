@@ -70,6 +70,7 @@ Item {
                 if (index === root.list.selectedIndex)
                     root.list.execute()
                 root.list.selectedIndex = index
+                root.list.itemClicked()
             }
         }
     }

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Ui
+import Tamberu.Tile
+
+BaseStatesViewLayout {
+    id: root
+
+    required property PushNotificationView view
+
+    bottomActionContent: BarClose {}
+
+    simpleContent: [
+        ListView {
+            id: inboxList
+
+            objectName: "inboxList"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.bottom: clearRow.top
+            anchors.bottomMargin: Theme.grid
+            width: root.formWidth
+            topMargin: root.padding
+            spacing: Theme.grid
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.view.pnInbox
+
+            delegate: PushNotificationRenderer {
+                required property var modelData
+                required property int index
+
+                width: inboxList.width
+                text: modelData.title
+                message: modelData.message
+                pnTimestamp: modelData.pnTimestamp
+                leadsOn: modelData.gw_id !== ""
+                onClicked: root.view.openEntry(index)
+            }
+        },
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: root.formWidth
+            visible: inboxList.count === 0
+            spacing: Theme.margin
+
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 64
+                Layout.preferredHeight: 64
+                name: "plain_40x40/PushNotification"
+                color: Theme.muted
+            }
+
+            Label {
+                objectName: "emptyInbox"
+                text: Texts.get(Device.isDesktop ? "views.home.PushNotificationView.desktop" : "views.home.PushNotificationView.empty")
+                horizontalAlignment: Text.AlignHCenter
+            }
+        },
+        ListGroup {
+            id: clearRow
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.grid
+            width: root.formWidth
+            visible: inboxList.count > 0
+
+            MenuListItemLayout {
+                item: root.view.clearItem
+                onClicked: root.view.clear()
+            }
+        }
+    ]
+}
