@@ -11,6 +11,7 @@ QMap<QString, QString> Home::settings() const
     settings.insert("relay.host", udpRelay.address().toString());
     settings.insert(cloud.settings());
     settings.insert("push.service", push.url().toString());
+    settings.insert(cameras.settings());
     return settings;
 }
 
@@ -19,6 +20,7 @@ QStringList Home::hints() const
     QStringList lines;
     lines << "A powerline adapter waits to be added; its security ID is " + powerline.spare.securityId;
     lines += cloud.hints();
+    lines += cameras.hints();
     return lines;
 }
 

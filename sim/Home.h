@@ -1,6 +1,7 @@
 // The whole simulated home: everything outside the application, on loopback.
 #pragma once
 
+#include "sim/cameras/CameraSite.h"
 #include "sim/cloud/Cloud.h"
 #include "sim/frame/Device.h"
 #include "sim/powerline/Powerline.h"
@@ -33,6 +34,7 @@ public:
     UdpRelay udpRelay{this};
     Cloud cloud{this};
     PushService push{this};
+    CameraSite cameras{cloud, this};
 };
 
 } // namespace sim
