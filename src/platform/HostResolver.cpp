@@ -9,6 +9,8 @@ namespace {
 constexpr std::chrono::minutes MEMORY{5};
 /// A name server that does not answer must not let datagrams pile up.
 constexpr qsizetype MAX_WAITING = 64;
+/// Names can come from peers, which must not be able to fill the memory with them.
+constexpr qsizetype MAX_HOSTS = 64;
 
 QHostAddress firstIPv4(const QList<QHostAddress> &addresses)
 {
@@ -24,6 +26,8 @@ void HostResolver::resolve(const QString &host, Handler handler)
         return handler(firstIPv4({numeric}));
     if (const auto known = _known.constFind(host); known != _known.cend() && Clock::current().elapsed() < known->until)
         return handler(known->address);
+    if (_waiting.size() >= MAX_HOSTS && !_waiting.contains(host))
+        return handler({});
 
     QList<Handler> &waiting = _waiting[host];
     if (waiting.size() < MAX_WAITING)
@@ -32,6 +36,8 @@ void HostResolver::resolve(const QString &host, Handler handler)
         return;
     QHostInfo::lookupHost(host, this, [this, host](const QHostInfo &info) {
         const QHostAddress address = firstIPv4(info.addresses());
+        if (_known.size() >= MAX_HOSTS)
+            _known.clear();
         if (!address.isNull())
             _known.insert(host, {address, Clock::current().elapsed() + MEMORY});
         for (const Handler &waiter : _waiting.take(host))

@@ -28,6 +28,8 @@ struct UDPErrorEvent
     static constexpr auto IO_EXCEPTION = "IOException";
     static constexpr auto NETWORK_UNREACHABLE = "Network is unreachable";
     static constexpr auto ADDRESS_IN_USE = "Address already in use";
+    /// What listening on a port below 1024 gives.
+    static constexpr auto PERMISSION_DENIED = "Permission denied";
 
     /// The kind of error, such as IO_EXCEPTION.
     QString code;

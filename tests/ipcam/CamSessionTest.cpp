@@ -1,0 +1,229 @@
+#include "EngineFixture.h"
+
+#include "ipcam/stream/JpgBuilder.h"
+#include "ipcam/utils/DataTransferMeasure.h"
+
+#include "nativeextensions/udp/UDP.h"
+
+#include <QImage>
+
+using namespace ipcam;
+using sim::Fault;
+using test::datagram;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct CamSessionTest : test::EngineFixture
+{
+    sim::Camera &camera = site.hall;
+};
+
+/// The current camera is one that says only what the test makes it say.
+struct ScriptedCameraTest : test::EngineFixture
+{
+    ScriptedCameraTest()
+    {
+        QObject::connect(&port, &sim::UdpPort::received, [this](const QByteArray &bytes) { heard.append(bytes); });
+        engine().setCurrentCam(config);
+        engine().setCurrentCamAddress("127.0.0.49", port.port());
+    }
+
+    /// What the engine answers.
+    QList<QByteArray> say(const QByteArray &bytes)
+    {
+        pass();
+        heard.clear();
+        inject(device.address(), bytes, port.port());
+        return heard;
+    }
+
+    const PeekboxConfig config{"025A10000001", "sesame"};
+    const QByteArray imageRequest = datagram(42, "GET /image.jpg");
+    sim::Device device{"scripted", QHostAddress("127.0.0.49")};
+    sim::UdpPort port{device, 20049};
+    QList<QByteArray> heard;
+};
+
+TEST_F(CamSessionTest, LogsInAndGetsPicturesByteForByteUntilItIsStopped)
+{
+    watchAtHome(camera);
+    EXPECT_THAT(takeEvents(), ElementsAre("validDeviceId", "validPassword", "parameters"));
+    pass(600ms);
+    engine().stopVideoImage();
+    pass(60s);
+
+    // The last one had been asked for before the stop.
+    EXPECT_EQ(pictures.size(), 11);
+    EXPECT_EQ(pictures, camera.lens.taken());
+    EXPECT_EQ(QImage::fromData(pictures.last()).text("Description"), "hall 00011");
+    EXPECT_EQ(pictureSender, camera.deviceId());
+    EXPECT_EQ(engine().dataTransferMessure()->volume(), QString::asprintf("%.2f kB", pictures.join().size() / 1024.0));
+    EXPECT_EQ(camera.logins, 1);
+}
+
+TEST_F(CamSessionTest, AWrongPasswordIsReportedAndTheRightOneThenLetsIn)
+{
+    const PeekboxConfig outdated = configOf(camera);
+    camera.setPassword("Tür 7");
+    engine().setCurrentCam(outdated);
+    engine().startVideoImage("127.0.0.30", camera.endpoint().port, std::nullopt, false);
+    pass();
+    EXPECT_THAT(takeEvents(), ElementsAre("wrongPassword"));
+
+    engine().requestAuthorize("Tür 7");
+    pass();
+    EXPECT_THAT(takeEvents(), ElementsAre("validDeviceId", "validPassword", "parameters"));
+    EXPECT_THAT(pictures, IsEmpty());
+}
+
+TEST_F(CamSessionTest, WritesTheParametersAndResetsThemWithoutLoggingAPassword)
+{
+    const QByteArray factoryState = camera.memory.bytes;
+    engine().findLANDevices();
+    watchAtHome(camera, false);
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(parameters->device_id(), camera.deviceId());
+    parameters->setResolution(DevParameters::Resolution::R320x240);
+    parameters->setInfraRedMode(DevParameters::InfraRedMode::On);
+    parameters->setUserPassword("new secret");
+    takeEvents();
+    engine().setDevParameters(*parameters);
+    pass(1s);
+    EXPECT_THAT(takeEvents(), ElementsAre("applied", "applied", "applied"));
+    EXPECT_EQ(camera.password(), "new secret");
+
+    watchAtHome(camera);
+    const QImage picture = QImage::fromData(pictures.value(0));
+    EXPECT_EQ(picture.size(), QSize(320, 240));
+    EXPECT_TRUE(picture.allGray());
+
+    engine().resetDevice();
+    pass();
+    EXPECT_EQ(camera.memory.bytes, factoryState);
+    for (const QString &password : {QString("new secret"), camera.password(), site.garden.password()})
+        EXPECT_EQ(log.count("(?i)" + password + '|' + password.toUtf8().toHex()), 0);
+}
+
+TEST_F(CamSessionTest, LossDuplicatesAndReorderingNeverGiveAWrongPictureNorStopThem)
+{
+    watchAtHome(camera);
+    camera.setFaults({Fault::Lossy, Fault::Duplicating, Fault::Reordering}, 0.05);
+    for (int span = 0; span < 10; ++span) {
+        pictures.clear();
+        pass(3s);
+        EXPECT_THAT(pictures, testing::SizeIs(testing::Ge(3)));
+        for (const QByteArray &picture : std::as_const(pictures))
+            ASSERT_TRUE(camera.lens.taken().contains(picture));
+    }
+    EXPECT_GT(engine().jpgBuilder()->brokenFrames(), 0U);
+}
+
+TEST_F(CamSessionTest, GetsOverAGarbledCamera)
+{
+    log.allow("Unsupported");
+    watchAtHome(camera);
+    pictures.clear();
+    camera.setFault(Fault::Garbled);
+    for (int round = 0; round < 30; ++round) {
+        engine().findLANDevices();
+        engine().getDevParameters();
+        engine().sendGetImageRequest(true);
+        pass(100ms);
+    }
+    EXPECT_THAT(pictures, IsEmpty());
+
+    camera.setFault(Fault::None);
+    watchAtHome(camera);
+    pass(100ms);
+    EXPECT_EQ(pictures.value(pictures.size() - 1), camera.lens.taken().last());
+}
+
+TEST_F(CamSessionTest, ACameraWorksWithoutOurListeningOnItsPortNumber)
+{
+    QUdpSocket squatter;
+    ASSERT_TRUE(squatter.bind(QHostAddress::LocalHost, camera.endpoint().port, QUdpSocket::DontShareAddress));
+    watchAtHome(camera);
+    EXPECT_EQ(pictures.size(), 1);
+
+    // A test may open every port, so the system's refusal of a low one is played.
+    takeEvents();
+    emit nativeextensions::UDP::getInstance()->udpError({"IOException", strerrordesc_np(EACCES)});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(CamSessionTest, ACameraAtHomeMayAnswerFromThereWhileItIsReachedByAnotherAddress)
+{
+    engine().findLANDevices();
+    engine().setCurrentCam(configOf(camera));
+    engine().setCurrentCamAddress("127.0.0.99", 4000);
+    pass();
+    takeEvents();
+    inject(site.garden.address(), datagram(41), 4000);
+    inject(camera.address(), datagram(48), 4000);
+    EXPECT_THAT(takeEvents(), ElementsAre("applied"));
+}
+
+TEST_F(ScriptedCameraTest, AnswersOneChallengeAtATime)
+{
+    const QByteArray challenge = datagram(38, QByteArray(16, 'c'));
+    log.expect("catch error");
+    EXPECT_THAT(say(challenge.chopped(1)), IsEmpty());
+    EXPECT_EQ(say(challenge).size(), 1);
+    EXPECT_THAT(say(challenge), IsEmpty());
+    say(datagram(41));
+    EXPECT_EQ(say(challenge).size(), 1);
+
+    emit nativeextensions::UDP::getInstance()->udpError({"IOException", "No route to host"});
+    EXPECT_EQ(say(challenge).size(), 1);
+    EXPECT_THAT(takeEvents(), ElementsAre("wrongPassword", "udpError"));
+}
+
+TEST_F(ScriptedCameraTest, EveryFrameThatEndsIsAcknowledgedAndFollowedByARequest)
+{
+    const auto frame = [](int type, quint32 id) { return datagram(type, {}, {.ackno = id}); };
+    engine().setLoopGetImage(true);
+    EXPECT_THAT(say(frame(35, 7)), ElementsAre(frame(42, 7), imageRequest));
+    EXPECT_THAT(say(frame(44, 8)), IsEmpty());
+    EXPECT_THAT(say(frame(44, 7)), ElementsAre(frame(42, 7), imageRequest));
+    EXPECT_THAT(say(datagram(101)), ElementsAre(imageRequest));
+
+    engine().stopVideoImage();
+    EXPECT_THAT(say(frame(35, 9)), ElementsAre(frame(42, 9)));
+    EXPECT_THAT(say(datagram(101)), IsEmpty());
+    engine().getDevParameters();
+    EXPECT_THAT(say(datagram(101)), ElementsAre(datagram(42, "GET /cmmd=2A.cgi HTTP/1.1\r\n\r\n")));
+}
+
+TEST_F(ScriptedCameraTest, TakesNoPictureThatAnotherCameraSigned)
+{
+    for (const QByteArray &id : {QByteArray("AAAABBBBCCCCDDDD"), config.deviceId().toLatin1()}) {
+        EXPECT_THAT(pictures, IsEmpty());
+        say(datagram(32, test::frameHeader(4, id), {.payload = 0}));
+        say(datagram(34, "\xFF\xD8\xFF\xD9"));
+    }
+    EXPECT_EQ(pictures.size(), 1);
+}
+
+TEST_F(ScriptedCameraTest, AnUnansweredRequestIsRepeatedThreeTimesAndLaterOnesOnce)
+{
+    engine().sendGetImageRequest(true);
+    pass(9999ms);
+    EXPECT_EQ(heard.count(imageRequest), 1);
+    pass(1ms);
+    EXPECT_EQ(heard.count(imageRequest), 2);
+    pass(100s);
+    EXPECT_EQ(heard.count(imageRequest), 4);
+
+    engine().sendGetImageRequest(true);
+    pass(100s);
+    EXPECT_EQ(heard.count(imageRequest), 6);
+
+    engine().sendGetImageRequest(true);
+    engine().stopVideoImage();
+    pass(100s);
+    EXPECT_EQ(heard.count(imageRequest), 7);
+}
+
+} // namespace
