@@ -46,7 +46,7 @@ PLCManager *PLCManager::getInstance(const QString &macAddress)
     return manager;
 }
 
-int PLCManager::getDataRateColorValue(qint64 dataRate)
+int PLCManager::getDataRateColorValue(int dataRate)
 {
     // 30 and 15 Mbit/s of payload, as gross rates.
     constexpr double GOOD = 30.0 * 21 / 16;

@@ -26,7 +26,7 @@ public:
     static PLCManager *getInstance(const QString &macAddress = {});
 
     /// The quality of a rate in Mbit/s, from 0 (none) to 3 (good).
-    static int getDataRateColorValue(qint64 dataRate);
+    static int getDataRateColorValue(int dataRate);
 
     /// Starts discovery, unless it runs.
     void initialize();

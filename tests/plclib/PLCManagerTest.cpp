@@ -95,10 +95,10 @@ TEST_F(PLCManagerTest, EachRateAnswerReplacesTheLast)
 {
     manager()->getTxRates(*record(network.hallway));
     ASSERT_SOON(record(network.livingRoom)->txRate() == 412);
-    EXPECT_EQ(record(network.livingRoom)->rxRate(), 370U);
+    EXPECT_EQ(record(network.livingRoom)->rxRate(), 370);
     manager()->getTxRates(*record(network.livingRoom));
     ASSERT_SOON(record(network.hallway)->txRate() == 412);
-    EXPECT_EQ(record(network.livingRoom)->txRate(), 0U);
+    EXPECT_EQ(record(network.livingRoom)->txRate(), 0);
 
     for (const auto &[rate, level] : {std::pair(40, 3), {39, 2}, {20, 2}, {19, 1}, {1, 1}, {0, 0}, {-5, 0}})
         EXPECT_EQ(PLCManager::getDataRateColorValue(rate), level) << rate;

@@ -125,7 +125,7 @@ TEST(WireForms, ListsArriveAsOneEntryOrManyAndLoseWhatCannotBeAddressed)
                            .dataRates()
                            .value();
     ASSERT_EQ(rates.size(), 2);
-    EXPECT_EQ((QList{rates[0].txRate, rates[0].rxRate, rates[1].txRate, rates[1].rxRate}), (QList<uint>{41, 0, 0, 12}));
+    EXPECT_EQ((QList{rates[0].txRate, rates[0].rxRate, rates[1].txRate, rates[1].rxRate}), (QList<int>{41, 0, 0, 12}));
 
     for (const char *json :
          {"[]", "{}", R"({"result": null})", R"({"result": {"Remote": 5, "Local": {"Device": []}}})"}) {

@@ -30,6 +30,8 @@ GridLayout {
 
         Heading {
             id: heading
+            maximumLineCount: 3
+            elide: Text.ElideRight
             horizontalAlignment: explanation.horizontalAlignment
         }
 

@@ -3,13 +3,14 @@ import QtQuick
 import Tamberu.Plc
 import Tamberu.Ui
 
-ListGroup {
+Column {
     id: root
 
     required property PLCData adapter
     required property int index
 
     Divider {
+        width: root.width
         visible: root.index > 0
         paddingTop: 0
         paddingBottom: 0
@@ -18,6 +19,7 @@ ListGroup {
 
     DataLabel {
         objectName: "dataRate"
+        width: root.width
         label: root.adapter.caption
         dataText: DataRates.text(root.adapter.alien ? 0 : root.adapter.txRate)
         dataColor: Theme.rateLevels[DataRates.level(root.adapter.txRate)]

@@ -7,12 +7,12 @@ using common::LocalizationUtils::getString;
 
 namespace plclib {
 
-int DataRates::level(uint mbps)
+int DataRates::level(int mbps)
 {
     return PLCManager::getDataRateColorValue(mbps);
 }
 
-QString DataRates::text(uint mbps)
+QString DataRates::text(int mbps)
 {
     return mbps == 0 ? getString("popups.plc.DataRates.noSpeed")
                      : QString::number(mbps) + getString("popups.plc.DataRates.speedUnit");

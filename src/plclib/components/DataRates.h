@@ -16,9 +16,9 @@ public:
     using QObject::QObject;
 
     /// From 0 (no link) to 3 (good).
-    Q_INVOKABLE static int level(uint mbps);
+    Q_INVOKABLE static int level(int mbps);
     /// The rate with its unit, or that there is none.
-    Q_INVOKABLE static QString text(uint mbps);
+    Q_INVOKABLE static QString text(int mbps);
 };
 
 } // namespace plclib

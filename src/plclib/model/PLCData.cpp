@@ -98,7 +98,7 @@ bool PLCData::isModelOf(const QString &setting) const
     return platform::Settings::getInstance()->list(setting).contains(PLCExternalMetaData::bareModelNumber(_MT));
 }
 
-void PLCData::setRates(uint txRate, uint rxRate)
+void PLCData::setRates(int txRate, int rxRate)
 {
     change(_txRate, txRate);
     change(_rxRate, rxRate);

@@ -29,7 +29,7 @@ class PLCData : public QObject
     Q_PROPERTY(QString type READ type NOTIFY propertyChange)
     Q_PROPERTY(bool isLocal READ isLocal NOTIFY propertyChange)
     Q_PROPERTY(bool alien READ alien NOTIFY propertyChange)
-    Q_PROPERTY(uint txRate READ txRate NOTIFY propertyChange)
+    Q_PROPERTY(int txRate READ txRate NOTIFY propertyChange)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY propertyChange)
     Q_PROPERTY(QString webConfigurationURL READ webConfigurationURL NOTIFY propertyChange)
     Q_PROPERTY(bool isGuestAccountCapable READ isGuestAccountCapable NOTIFY propertyChange)
@@ -80,9 +80,9 @@ public:
     bool isBuggedFirmware() const { return _firmwareVersion.contains("2012-08-27"); }
 
     /// In Mbit/s, from the last data-rate answer.
-    uint txRate() const { return _txRate; }
-    uint rxRate() const { return _rxRate; }
-    void setRates(uint txRate, uint rxRate);
+    int txRate() const { return _txRate; }
+    int rxRate() const { return _rxRate; }
+    void setRates(int txRate, int rxRate);
 
     QString ipAddress() const { return _ipAddress; }
     void setIpAddress(const QString &address) { change(_ipAddress, address); }
@@ -127,8 +127,8 @@ private:
     QString _picture;
     common::DeviceInfo _deviceInfo{this};
     QString _firmwareVersion;
-    uint _txRate = 0;
-    uint _rxRate = 0;
+    int _txRate = 0;
+    int _rxRate = 0;
     QString _ipAddress;
     QString _sysinfoURL;
     std::optional<SysinfoStatus> _sysinfoStatus;

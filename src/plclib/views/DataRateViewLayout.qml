@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Plc
@@ -26,13 +27,20 @@ BaseStatesViewLayout {
 
     Card {
         visible: rows.count > 0
-        spacing: 0
 
-        Repeater {
-            id: rows
-            model: root.view.devices
+        Column {
+            Layout.fillWidth: true
+            Layout.topMargin: -12
+            Layout.bottomMargin: -12
 
-            DataRateRow {}
+            Repeater {
+                id: rows
+                model: root.view.devices
+
+                DataRateRow {
+                    width: root.formWidth - 2 * Theme.margin
+                }
+            }
         }
     }
 

@@ -8,7 +8,7 @@ BaseStatesViewLayout {
 
     required property PLCSettings view
     readonly property PLCData adapter: view.adapter
-    readonly property bool twoColumns: !Device.isPhone && width >= 640
+    readonly property bool twoColumns: !Device.isPhone && width >= 600
 
     title: Texts.get("views.PLC.PLCSettings.title")
     maximumFormWidth: twoColumns ? 840 : Theme.formWidth
@@ -28,7 +28,7 @@ BaseStatesViewLayout {
             Layout.column: 0
             Layout.rowSpan: root.twoColumns ? 3 : 1
             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-            Layout.preferredWidth: root.twoColumns ? 300 : 72
+            Layout.preferredWidth: root.twoColumns ? 280 : 72
             Layout.preferredHeight: root.twoColumns ? 260 : 96
             deviceInfo: root.adapter.deviceInfo
         }
@@ -68,14 +68,14 @@ BaseStatesViewLayout {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Theme.grid
 
-            OpenViewButtonSkin {
+            ListButtonSkin {
                 objectName: "dataRateButton"
                 iconName: "plain_40x40/DataRate"
                 text: Texts.get("popups.plc.DataRates.title")
                 onClicked: root.view.openDataRates()
             }
 
-            OpenViewButtonSkin {
+            ListButtonSkin {
                 objectName: "guestButton"
                 visible: root.adapter.isGuestAccountCapable
                 iconName: "plain_40x40/GuestAccount"
@@ -83,14 +83,14 @@ BaseStatesViewLayout {
                 onClicked: root.view.openGuestAccount()
             }
 
-            OpenViewButtonSkin {
+            ListButtonSkin {
                 objectName: "firmwareButton"
                 iconName: "plain_40x40/FirmwareVersion"
                 text: Texts.get("views.PLC.PLCFirmwareVersion.title")
                 onClicked: root.view.openFirmwareVersion()
             }
 
-            OpenViewButtonSkin {
+            ListButtonSkin {
                 objectName: "webConfigButton"
                 visible: root.adapter.webConfigurationURL !== ""
                 iconName: "plain_40x40/WebConfiguration"
@@ -104,7 +104,7 @@ BaseStatesViewLayout {
             Layout.row: 3
             Layout.column: 0
             Layout.columnSpan: root.twoColumns ? 1 : 2
-            Layout.maximumWidth: root.twoColumns ? 300 : Infinity
+            Layout.maximumWidth: root.twoColumns ? 280 : Infinity
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Theme.grid
             spacing: 12

@@ -100,9 +100,9 @@ void PLCView::restorePage()
         _carousel->setSelectedIndex(adapter ? int(devices->records().indexOf(adapter)) : _model.selectedIndex);
 }
 
-uint PLCView::localRate() const
+int PLCView::localRate() const
 {
-    uint best = 0;
+    int best = 0;
     for (const PLCDataPtr &adapter : _manager->devices()->records())
         best = std::max(best, adapter->txRate());
     return best;

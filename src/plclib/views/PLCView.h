@@ -18,7 +18,7 @@ class PLCView : public tile::BaseView
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(ui::Carousel *carousel MEMBER _carousel CONSTANT)
-    Q_PROPERTY(uint localRate READ localRate NOTIFY localRateChanged)
+    Q_PROPERTY(int localRate READ localRate NOTIFY localRateChanged)
 
 public:
     static constexpr std::chrono::seconds REFRESH_PERIOD{60};
@@ -29,7 +29,7 @@ public:
     PLCView();
 
     /// The local adapter has no rate to itself; its page shows its best link.
-    uint localRate() const;
+    int localRate() const;
 
     Q_INVOKABLE void goToStart();
     Q_INVOKABLE void refreshDevices();

@@ -19,10 +19,10 @@ std::optional<QString> textOf(const QJsonValue &value)
 }
 
 /// Firmware writes rates as numbers or as texts.
-uint rateOf(const QJsonValue &value)
+int rateOf(const QJsonValue &value)
 {
     const double rate = value.toVariant().toDouble();
-    return rate > 0 && rate <= std::numeric_limits<int>::max() ? uint(rate) : 0;
+    return rate > 0 && rate <= std::numeric_limits<int>::max() ? int(rate) : 0;
 }
 
 /// A list of one entry arrives as that entry alone.

@@ -22,8 +22,8 @@ struct zHCIDevice
 struct zHCIDataRate
 {
     QString macAddress;
-    uint rxRate = 0;
-    uint txRate = 0;
+    int rxRate = 0;
+    int txRate = 0;
 };
 
 /// Lists hold only entries that have a MAC address, in the records' spelling, and no more than a network can have.

@@ -23,8 +23,6 @@ ButtonBase {
     leftInset: styles.padding === 0 ? -Theme.grid : hideLabel ? 2 : 0
     rightInset: leftInset
     opacity: enabled ? 1 : Theme.disabledOpacity
-    // Dims the button as a whole; dimmed one by one, its fill would shine through its label.
-    layer.enabled: !enabled && filled
 
     contentItem: IconLabel {
         id: content

@@ -11,7 +11,6 @@ ButtonBase {
     horizontalPadding: Theme.margin
     font: Theme.strongFont
     opacity: enabled ? 1 : Theme.disabledOpacity
-    layer.enabled: !enabled
 
     contentItem: IconLabel {
         iconName: root.iconType
