@@ -27,7 +27,7 @@ TEST_F(IconTest, EachFamilyHasItsMembers)
         families[icon.family] << icon.name;
     const QMap<QString, int> sizes = {{"normal_40x40", 48}, {"selected_40x40", 49}, {"plain_40x40", 17},
                                       {"blue_30x30", 3},    {"red_25x25", 1},       {"zumrak_plain_40x40", 1},
-                                      {"picture", 26}};
+                                      {"picture", 28}};
     for (const auto &[family, size] : sizes.asKeyValueRange())
         EXPECT_EQ(families[family].size(), size) << qPrintable(family);
     EXPECT_EQ(families["selected_40x40"] - families["normal_40x40"], QSet<QString>{"ScanBarCode"});

@@ -140,6 +140,8 @@ constexpr Picture PICTURES[] = {
     {"IcoCancel", "tall-cross", {30, 31}, MUTED},
     {"icoWarning", "warning", {16.6445, 16.645}, DANGER},
     {"CarouselArrow", "chevron", {40, 40}, MUTED},
+    {"Folder", "folder", {40, 40}, MUTED},
+    {"FolderUp", "folder-up", {40, 40}, MUTED},
     {"SliderThumb", "slider-thumb", {33.1074, 33.6621}, OWN},
     {"logo", "logo", {270.952, 56.4312}, BRAND},
 };

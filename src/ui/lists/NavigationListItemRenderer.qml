@@ -40,6 +40,9 @@ ListItemRenderer {
         height: root.iconArea
         sourceSize.height: height
         source: root.picture
+        // A photo takes long to read.
+        asynchronous: String(source).startsWith("file:")
+        autoTransform: true
         fillMode: Image.PreserveAspectFit
     }
 
