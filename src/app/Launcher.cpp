@@ -6,6 +6,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/LifeCycle.h"
 #include "platform/SecureStore.h"
+#include "ui/dialogs/PictureDialog.h"
 #include "ui/engine/Engine.h"
 
 namespace app {
@@ -58,6 +59,7 @@ void Launcher::start()
     // So that the stage's first page is the first real screen, not one that is about to move on.
     _application->shownNavigator()->validateNow();
     show("TamberuMobileLayout.qml", {{"application", QVariant::fromValue(_application.get())}});
+    new ui::PictureDialog(_window.rootObject());
     _window.setColor(Qt::white);
     emit started();
 }

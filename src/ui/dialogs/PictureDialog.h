@@ -22,7 +22,7 @@ class PictureDialog : public QObject
     Q_PROPERTY(bool hasPictures MEMBER _hasPictures NOTIFY folderChanged)
 
 public:
-    /// It appears over the window of this item, which comes from QML.
+    /// It belongs to this item, which comes from QML, and appears over its window.
     explicit PictureDialog(QQuickItem *root);
     ~PictureDialog() override;
 

@@ -1,4 +1,5 @@
 // The folders and pictures of one folder, to walk through and choose from.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -15,7 +16,7 @@ ModalPopup {
     onCloseClicked: dialog.cancel()
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Esc"
         enabled: root.visible
         onActivated: root.dialog.cancel()
     }
@@ -46,6 +47,7 @@ ModalPopup {
 
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(6.5 * Theme.rowHeight, Window.height - surroundings)
+        bottomMargin: emptyHint.visible ? emptyHint.height : 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.dialog.entries
@@ -60,10 +62,15 @@ ModalPopup {
             onClicked: root.dialog.pick(modelData.path)
         }
 
-        footer: Hint {
+        // No footer, since a ListView cannot make one from a bound component.
+        Hint {
+            id: emptyHint
+            parent: list.contentItem
+            y: list.originY + list.contentHeight
             width: list.width
-            topPadding: root.dialog.hasPictures ? 0 : Theme.margin
-            text: root.dialog.hasPictures ? "" : Texts.get("pictureDialog.empty")
+            topPadding: Theme.margin
+            visible: !root.dialog.hasPictures
+            text: Texts.get("pictureDialog.empty")
             horizontalAlignment: Text.AlignHCenter
         }
     }
