@@ -12,6 +12,7 @@ QMap<QString, QString> Home::settings() const
     settings.insert(cloud.settings());
     settings.insert("push.service", push.url().toString());
     settings.insert(cameras.settings());
+    settings.insert(gateways.settings());
     return settings;
 }
 
@@ -21,6 +22,7 @@ QStringList Home::hints() const
     lines << "A powerline adapter waits to be added; its security ID is " + powerline.spare.securityId;
     lines += cloud.hints();
     lines += cameras.hints();
+    lines += gateways.hints();
     return lines;
 }
 

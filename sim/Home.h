@@ -4,6 +4,7 @@
 #include "sim/cameras/CameraSite.h"
 #include "sim/cloud/Cloud.h"
 #include "sim/frame/Device.h"
+#include "sim/gateways/GatewayCloud.h"
 #include "sim/powerline/Powerline.h"
 #include "sim/push/PushService.h"
 #include "sim/services/FormApi.h"
@@ -35,6 +36,7 @@ public:
     Cloud cloud{this};
     PushService push{this};
     CameraSite cameras{cloud, this};
+    GatewayCloud gateways{cloud, this};
 };
 
 } // namespace sim

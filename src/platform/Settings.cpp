@@ -100,7 +100,7 @@ constexpr Key KEYS[] = {
     {"cloud.register", ADDRESS, "Where accounts are registered"},
     {"cloud.registrationPage", ADDRESS, "The page on which desktop users register"},
     {"cloud.lostPassword", ADDRESS, "The page for a forgotten password"},
-    {"cloud.invitation", ADDRESS, "The cloud's invitation service"},
+    {"cloud.invitation", ADDRESS, "The page on which users are invited to a gateway"},
     {"cloud.origins", ADDRESSES, "Origins, beside that of cloud.access, that may receive the account's credentials"},
     {"cloud.store", ADDRESS, "The base of the form API; when empty the application metadata stays in a local file"},
 
@@ -112,6 +112,11 @@ constexpr Key KEYS[] = {
     {"powerline.guestModels", MODELS, "The model numbers of the adapters that have a guest access point"},
     {"powerline.fixedNameModel", MODELS, "The model number of the adapter that cannot be renamed"},
     {"powerline.cameraModel", MODELS, "The model number of the adapter inside a camera"},
+
+    {"gateway.portalPort", POSITIVE, "The port of the gateways' own web server"},
+    {"gateway.localLogin", TEXT, "The default login name of a gateway"},
+    {"gateway.localPassword", TEXT, "The default password of a gateway"},
+    {"gateway.pyrelink", ADDRESS, "The service behind the second family of gateways"},
 
     {"camera.master1", HOST, "The cameras' master server"},
     {"camera.master2", HOST, "The alternate master server"},

@@ -115,8 +115,8 @@ void RESTfulService::onTimeout()
 
 QString RESTfulService::description() const
 {
-    return _request.method + ' '
-           + _request.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const QUrl shown(_secret.isEmpty() ? _url : QString(_url).replace(_secret, "***"));
+    return _request.method + ' ' + shown.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
 } // namespace zcloud

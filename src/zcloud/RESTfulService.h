@@ -30,6 +30,8 @@ public:
     QByteArray contentType() const { return _contentType; }
     void setContentType(const QByteArray &contentType) { _contentType = contentType; }
     void addRequestHeader(const QByteArray &name, const QByteArray &value);
+    /// For a secret in the path of the address, such as the id of a session. The query is never logged.
+    void hideFromLog(const QString &secret) { _secret = secret; }
 
     /// N tries allow N + 1 resends, and only a time-out leads to one.
     void send(const std::optional<QByteArray> &body = std::nullopt, int tries = DEFAULT_TRIES);
@@ -47,6 +49,7 @@ private:
     QString description() const;
 
     QString _url;
+    QString _secret;
     QByteArray _contentType;
     platform::HttpRequest _request;
     int _remainingTries = 0;

@@ -1,0 +1,26 @@
+#include "domvari/command/RecordCommand.h"
+
+namespace domvari {
+
+common::Token RecordCommand::run(zcloud::ZCloudModel *zcloud, zcloud::CommandType type, const QString &url,
+                                 const QObject *record, Fill fill, const QString &secret)
+{
+    auto *command = new RecordCommand(zcloud, url, type);
+    command->_record = record;
+    command->_fill = std::move(fill);
+    command->service()->hideFromLog(secret);
+    return command->execute();
+}
+
+void RecordCommand::onResult(const common::ResultEvent &event)
+{
+    // A passkey that arrives after the sign-out must not find its way back into the store.
+    if (isOvertaken())
+        throw common::AnswerError("The account has changed meanwhile");
+    const QJsonObject answer = JSONdecode(event.result);
+    if (_record)
+        _fill(answer);
+    BaseZCloudCommand::onResult({answer});
+}
+
+} // namespace domvari

@@ -1,0 +1,130 @@
+#include "domvari/views/DomvariSettingsView.h"
+
+#include "common/dao/command/Sequence.h"
+#include "common/utils/LocalizationUtils.h"
+#include "domvari/model/DomvariModel.h"
+#include "platform/SystemBrowser.h"
+#include "tile/views/ErrorMessageView.h"
+#include "zcloud/FaultStringMapper.h"
+
+using namespace common;
+using LocalizationUtils::getString;
+
+namespace domvari {
+namespace {
+
+/// A gateway may refuse a write with a whole page; its beginning says enough.
+constexpr qsizetype MAX_REASON_LENGTH = 300;
+
+QString describe(const Fault &fault)
+{
+    QStringList lines{fault.message.left(MAX_REASON_LENGTH), fault.detail.left(MAX_REASON_LENGTH)};
+    lines.removeAll(QString());
+    lines.removeDuplicates();
+    const QString reason = lines.isEmpty() ? zcloud::FaultStringMapper::errorString(fault) : lines.join(u'\n');
+    return (getString("views.DomvariSettings.saveFailed") + u'\n' + reason).trimmed();
+}
+
+/// Saves a part of the copy and, only when that has succeeded, shows it on the gateway's record in the list.
+Step saveStep(DomvariModel &model, DomvariGatewayModel &copy, Token (DomvariGatewayModel::*save)(),
+              void (*adopt)(DomvariGatewayModel &live, const DomvariGatewayModel &saved))
+{
+    return [&model, &copy, save, adopt] {
+        Token token = (copy.*save)();
+        token->addResponder(&copy, [&model, &copy, adopt](const ResultEvent &) {
+            if (const GatewayPtr live = model.gateways().getGateway(copy.gatewayId())) {
+                adopt(*live, copy);
+                model.store();
+            }
+        });
+        return token;
+    };
+}
+
+void adoptAccess(DomvariGatewayModel &live, const DomvariGatewayModel &saved)
+{
+    live.setExternalAccess(saved.externalAccess());
+}
+
+void adoptLEDs(DomvariGatewayModel &live, const DomvariGatewayModel &saved)
+{
+    live.setStatusLEDsOff(saved.statusLEDsOff());
+    live.clearOtherChanged();
+}
+
+void adoptAddresses(DomvariGatewayModel &live, const DomvariGatewayModel &saved)
+{
+    if (live.dhcpModel())
+        live.dhcpModel()->setSavedSettings(saved.dhcpModel()->settings());
+}
+
+} // namespace
+
+DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
+{
+    connect(this, &View::cancelClicked, this, &View::pop);
+    const GatewayPtr selected = model->selectedItem();
+    if (!selected)
+        return;
+
+    _editItem = new DomvariGatewayModel(model->daos(), this);
+    _editItem->init(selected->toJson());
+    _editItem->clearOtherChanged();
+    if (selected->dhcpModel() && selected->dhcpModel()->isLoaded())
+        _editItem->setDhcpModel(selected->dhcpModel()->clone());
+
+    _externalAccessFlag.setSelected(_editItem->externalAccess());
+    _statusLEDsOn.setSelected(_editItem->statusLEDsOn());
+    _statusLEDsOn.setEnabled(!_editItem->localAddress().isEmpty());
+    _dhcpSettingsView.setDhcpModel(_editItem->dhcpModel());
+    _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
+
+    connect(this, &View::applyClicked, this, &DomvariSettingsView::apply);
+    connect(&_externalAccessFlag, &ui::FormField::change, _editItem, [this] {
+        _accessChanged = true;
+        _editItem->setExternalAccess(_externalAccessFlag.isSelected());
+    });
+    connect(&_statusLEDsOn, &ui::FormField::change, _editItem,
+            [this] { _editItem->setStatusLEDsOn(_statusLEDsOn.isSelected()); });
+}
+
+bool DomvariSettingsView::canInvite() const
+{
+    return !_model.hrefUserInvitation.isEmpty();
+}
+
+void DomvariSettingsView::inviteUsers() const
+{
+    platform::SystemBrowser::open(QUrl(_model.hrefUserInvitation));
+}
+
+void DomvariSettingsView::apply()
+{
+    if (waiting() || !isActive() || (_dhcpSettingsView.enableInput() && !_dhcpSettingsView.validate().isEmpty()))
+        return;
+
+    DomvariGatewayModel &copy = *_editItem;
+    Steps steps;
+    if (_accessChanged)
+        steps.append(saveStep(_model, copy, &DomvariGatewayModel::save, adoptAccess));
+    if (copy.otherChanged())
+        steps.append(saveStep(_model, copy, &DomvariGatewayModel::saveOther, adoptLEDs));
+    if (copy.dhcpModel() && copy.dhcpModel()->dataChanged())
+        steps.append(saveStep(_model, copy, &DomvariGatewayModel::saveDHCP, adoptAddresses));
+    if (steps.isEmpty()) {
+        pop();
+        return;
+    }
+
+    configureMessageToDisplay(true, getString("views.DomvariSettings.saveing"), true);
+    // What was applied is saved to the end, also when the user leaves the screen meanwhile.
+    copy.setParent(&_model);
+    const Token run = Sequence(&copy, true, steps).execute();
+    const auto discard = [&copy](const auto &) { copy.deleteLater(); };
+    run->addResponder(&copy, discard, discard);
+    run->addResponder(
+        this, [this](const ResultEvent &) { pop(); },
+        [this](const FaultEvent &event) { pushView(ui::viewOf<tile::ErrorMessageView>(), describe(event.fault)); });
+}
+
+} // namespace domvari

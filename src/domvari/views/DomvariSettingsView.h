@@ -1,0 +1,53 @@
+// Changes the selected gateway's external access, status LEDs and IPv4 settings.
+#pragma once
+
+#include "domvari/model/DomvariGatewayModel.h"
+#include "domvari/views/DHCPSettingsView.h"
+#include "ui/views/BaseStatesView.h"
+
+namespace domvari {
+
+class DomvariModel;
+
+/// It edits a copy of the gateway and writes only what was changed.
+class DomvariSettingsView : public ui::BaseStatesView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the screens")
+    Q_PROPERTY(bool hasGateway READ hasGateway CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString gatewayId READ gatewayId CONSTANT)
+    Q_PROPERTY(bool isOwner READ isOwner CONSTANT)
+    Q_PROPERTY(bool canInvite READ canInvite CONSTANT)
+    Q_PROPERTY(ui::ToggleSwitchWithLabel *externalAccessFlag READ externalAccessFlag CONSTANT)
+    Q_PROPERTY(ui::ToggleSwitchWithLabel *statusLEDsOn READ statusLEDsOn CONSTANT)
+    Q_PROPERTY(domvari::DHCPSettingsView *dhcpSettingsView READ dhcpSettingsView CONSTANT)
+
+public:
+    explicit DomvariSettingsView(DomvariModel *model);
+
+    bool hasGateway() const { return !_editItem.isNull(); }
+    QString name() const { return _editItem ? _editItem->displayName() : QString(); }
+    QString gatewayId() const { return _editItem ? _editItem->gatewayId() : QString(); }
+    bool isOwner() const { return _editItem && _editItem->role() == DomvariGatewayModel::ROLE_OWNER; }
+    bool canInvite() const;
+
+    ui::ToggleSwitchWithLabel *externalAccessFlag() { return &_externalAccessFlag; }
+    ui::ToggleSwitchWithLabel *statusLEDsOn() { return &_statusLEDsOn; }
+    DHCPSettingsView *dhcpSettingsView() { return &_dhcpSettingsView; }
+
+    Q_INVOKABLE void inviteUsers() const;
+
+private:
+    void apply();
+
+    DomvariModel &_model;
+    QPointer<DomvariGatewayModel> _editItem;
+    bool _accessChanged = false;
+    ui::ToggleSwitchWithLabel _externalAccessFlag;
+    ui::ToggleSwitchWithLabel _statusLEDsOn;
+    DHCPSettingsView _dhcpSettingsView;
+};
+
+} // namespace domvari

@@ -1,0 +1,117 @@
+#include "domvari/views/GatewayOpener.h"
+
+#include "common/utils/LocalizationUtils.h"
+#include "domvari/model/DomvariModel.h"
+#include "zcloud/FaultStringMapper.h"
+
+using common::LocalizationUtils::getString;
+
+namespace domvari {
+namespace {
+
+/// The start page of a gateway on the developer's own machine.
+constexpr auto DEBUG_ADDRESS = "http://127.0.0.1:8880/light.html";
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+} // namespace
+
+GatewayOpener::GatewayOpener(DomvariModel &model) : _model(model)
+{
+    connect(&_connectionTimeout, &platform::Timer::completed, this, [this] {
+        // A late answer is still welcome, but a gateway that turns up minutes later must not open by itself.
+        _gateway->disconnect(_opening.get());
+        fail(getString("views.DomvariItem.connectionTimeout"));
+    });
+}
+
+bool GatewayOpener::open(GatewayPtr gateway)
+{
+    cancel();
+    _gateway = gateway ? std::move(gateway) : findSource();
+    if (!_gateway)
+        return false;
+    _opening = std::make_unique<QObject>();
+    _connectionTimeout.restart();
+    _model.setGateway(_gateway);
+    _gateway->setErrorString({});
+
+    if (_gateway->hasLocalAccess()) {
+        tryLocally();
+        return true;
+    }
+    // A gateway is often found again only moments after the carousel has returned.
+    for (const auto signal : {&DomvariGatewayModel::localDeviceChanged, &DomvariGatewayModel::stateChanged})
+        connect(_gateway.get(), signal, _opening.get(), [this] { tryLocally(); });
+    if (_gateway->state() == DomvariGatewayModel::State::Online)
+        askCloud();
+    return true;
+}
+
+void GatewayOpener::cancel()
+{
+    _connectionTimeout.reset();
+    _opening.reset();
+    _isLoggingIn = false;
+}
+
+GatewayPtr GatewayOpener::findSource() const
+{
+    if (const auto &arguments = _model.urlArgs; arguments.contains("gw_id"))
+        return _model.gateways().getGateway(arguments.value("gw_id"));
+    return _model.rememberedGateway();
+}
+
+void GatewayOpener::tryLocally()
+{
+    if (!_gateway->hasLocalAccess() || std::exchange(_isLoggingIn, true))
+        return;
+    _gateway->localLoginGateway()->addResponder(
+        _opening.get(), [this](const auto &) { show(_gateway->localUrlWithSecurityToken); },
+        [this](const auto &) {
+            cancel();
+            fail(_gateway->errorString());
+        });
+}
+
+void GatewayOpener::askCloud()
+{
+    _gateway->loadUrl()->addResponder(
+        _opening.get(),
+        [this](const auto &) {
+            if (_gateway->hasLocalAccess())
+                tryLocally();
+            else if (_gateway->state() != DomvariGatewayModel::State::Offline)
+                show(_gateway->state() == DomvariGatewayModel::State::Online ? _gateway->indexUrl : QString());
+        },
+        [this](const common::FaultEvent &event) {
+            if (_isLoggingIn)
+                return;
+            cancel();
+            fail(zcloud::FaultStringMapper::errorString(event.fault));
+        });
+}
+
+void GatewayOpener::show(const QString &address)
+{
+    const QString shown = _model.webviewDebug ? DEBUG_ADDRESS : address.trimmed();
+    cancel();
+    if (!isWebAddress(QUrl(shown))) {
+        fail({});
+        return;
+    }
+    const QString fragment = std::exchange(_model.urlFragment, {});
+    emit resolved(shown,
+                  DomvariGatewayModel::startPage() == DomvariGatewayModel::StartPage::Light ? fragment : QString());
+}
+
+void GatewayOpener::fail(const QString &errorString)
+{
+    _gateway->setErrorString(errorString.isEmpty() ? getString("error.zcloud.gateway.unreachable") : errorString);
+    emit failed(_gateway->errorString());
+}
+
+} // namespace domvari

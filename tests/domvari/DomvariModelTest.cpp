@@ -1,0 +1,187 @@
+#include "common/utils/MobileConnectionManager.h"
+#include "domvari/model/GatewaySecrets.h"
+#include "mdns/MDNSManager.h"
+
+#include "GatewayFixture.h"
+
+#include <QDirIterator>
+
+using namespace domvari;
+using common::ConnectionType;
+using test::Outcome;
+using testing::ElementsAre;
+using enum DomvariGatewayModel::State;
+
+class DomvariModelTest : public test::GatewayFixture
+{
+protected:
+    QList<DomvariGatewayModel::State> states() { return {gateway(LOCAL)->state(), gateway(REMOTE)->state()}; }
+    static void connectBy(ConnectionType type)
+    {
+        common::MobileConnectionManager::getInstance()->setConnectionType(type);
+    }
+    static bool isBrowsing() { return mdns::MDNSManager::getInstance()->started(); }
+
+    bool storageHolds(const QByteArray &text)
+    {
+        for (QDirIterator file(storageFolder().path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            if (test::readFile(file.next()).contains(text))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(DomvariModelTest, KnowsItsGatewaysAfterARestartWithoutEverStoringAPasskeyInTheClear)
+{
+    for (const char *profile : {"desktop", "android-phone"}) {
+        set("device.profile", profile);
+        restart();
+        load();
+        restart();
+
+        EXPECT_THAT(names(), ElementsAre("Town house", "Lake cabin", "Workshop")) << profile;
+        EXPECT_FALSE(list().loadedDone());
+        EXPECT_EQ(gateway(LOCAL)->document().localPasskey, "passkey-amber-fern");
+        EXPECT_TRUE(gateway(LOCAL)->hrefSessions.endsWith("/sessions"));
+        EXPECT_TRUE(storageHolds("Town house"));
+        EXPECT_FALSE(storageHolds("passkey-"));
+    }
+}
+
+TEST_F(DomvariModelTest, MovesPasskeysOutOfAStoreThatStillHasThem)
+{
+    DomvariPersistenceManager store;
+    store.data() = {std::make_shared<StoredGateways>()};
+    store.data()[0]->init({{"source", QVariantList{QVariantMap{{"gatewayId", "5"}, {"localPasskey", "passkey-old"}}}}});
+    store.storeData();
+    ASSERT_TRUE(storageHolds("passkey-old"));
+
+    EXPECT_EQ(gateway("5")->document().localPasskey, "passkey-old");
+    EXPECT_EQ(GatewaySecrets::passkey("5"), "passkey-old");
+    EXPECT_FALSE(storageHolds("passkey-old"));
+}
+
+TEST_F(DomvariModelTest, SigningOutLeavesNothingOfTheGatewaysEvenWithALoadUnderWay)
+{
+    log.allow("RecordCommand failed|could not be loaded");
+    load();
+    GatewaySecrets::setSelectedGateway(gateway(LOCAL)->toJson());
+    gateways.records.removeAt(1);
+    ASSERT_EQ(Outcome(model().load()).wait(), "result");
+
+    model().load();
+    loginModel().logout();
+    settle();
+    EXPECT_THAT(names(), ElementsAre());
+    EXPECT_FALSE(model().hasLoadEnded());
+
+    restart();
+    EXPECT_THAT(names(), ElementsAre());
+    EXPECT_EQ(GatewaySecrets::passkey(LOCAL) + GatewaySecrets::passkey(REMOTE), "");
+    EXPECT_FALSE(model().rememberedGateway());
+}
+
+TEST_F(DomvariModelTest, TheNextAccountDoesNotAskForTheLastOnesList)
+{
+    load();
+    loginModel().logout();
+    cloud.addAccount("kim@home.example", "secret");
+    signIn("kim@home.example", "secret");
+    ASSERT_SOON(model().hasLoadEnded());
+    settle();
+    EXPECT_TRUE(loginModel().isLoggedIn());
+    EXPECT_THAT(names(), ElementsAre());
+}
+
+TEST_F(DomvariModelTest, AFailedLoadKeepsTheStoredGatewaysAndTheSyncMakesUpForIt)
+{
+    log.allow("RecordCommand failed|could not be loaded");
+    load();
+    restart();
+    answer(QString("/dv/gateways/%1").arg(OFFLINE), {404});
+    load();
+    EXPECT_NE(model().loadError(), "");
+    EXPECT_EQ(names().size(), 3);
+
+    gateways.records.removeLast();
+    clock.advance(2min);
+    ASSERT_SOON(model().loadError().isEmpty());
+    ASSERT_SOON(gateway(REMOTE)->gatewayStatusModel().status() != GatewayStatusModel::Status::Unknown);
+    restart();
+    EXPECT_EQ(names().size(), 2);
+}
+
+TEST_F(DomvariModelTest, TheSelectionAndTheCurrentGatewayStayOnTheirGateway)
+{
+    load();
+    model().selectDomvariGateway(OFFLINE);
+    model().selectDomvariGateway("no such gateway");
+    EXPECT_EQ(model().selectedIndex(), 2);
+
+    gateways.records.removeFirst();
+    ASSERT_EQ(Outcome(model().load()).wait(), "result");
+    EXPECT_EQ(model().selectedItem(), gateway(OFFLINE));
+    EXPECT_EQ(model().gateway(), gateway(OFFLINE));
+}
+
+TEST_F(DomvariModelTest, TheConnectionAndTheCloudDecideHowEachGatewayIsReached)
+{
+    load();
+    findLocalGateway();
+    EXPECT_EQ(gateway(LOCAL)->localUrl(), "http://127.0.0.50:8880/zhlp/portal/light");
+    ASSERT_SOON(!model().isLanOnly());
+    EXPECT_THAT(states(), ElementsAre(Online, Online));
+
+    account().lanOnlyDetectionDAO.changeOnlineStatus(false);
+    EXPECT_THAT(states(), ElementsAre(LanOnly, Offline));
+    EXPECT_TRUE(gateway(LOCAL)->hasLocalAccess());
+    EXPECT_TRUE(model().statusInfo().endsWith(" | lan Only: true | mdns: true | "));
+
+    model().setActive(false);
+    EXPECT_THAT(states(), ElementsAre(Online, Online));
+    EXPECT_FALSE(isBrowsing());
+
+    model().setActive(true);
+    connectBy(ConnectionType::Mobile);
+    EXPECT_THAT(states(), ElementsAre(Online, Online));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
+    EXPECT_EQ(gateway(LOCAL)->dhcpModel(), nullptr);
+    EXPECT_FALSE(isBrowsing());
+
+    connectBy(ConnectionType::Off);
+    EXPECT_THAT(states(), ElementsAre(Offline, Offline));
+}
+
+TEST_F(DomvariModelTest, MatchesEachGatewayThatAnswersWhateverTheOthersDo)
+{
+    sim::Gateway broken("broken", QHostAddress("127.0.0.51"), {.serialNumber = "1", .title = "Broken"});
+    broken.advertisedAddresses = {QHostAddress("127.0.0.58")};
+    sim::Gateway printer("printer", QHostAddress("127.0.0.52"), {.serialNumber = OFFLINE, .title = "Printer"});
+    printer.hostName = "printer.local";
+    sim::Gateway padded("padded", QHostAddress("127.0.0.53"),
+                        {.serialNumber = QString("0") + REMOTE, .title = "Cabin"});
+    padded.hostName = "ZUMRAKdomvari.local";
+    const QString paddedId = gateways.record(REMOTE).gatewayId.prepend("000");
+    load();
+
+    findLocalGateway();
+    ASSERT_SOON(gateway(paddedId)->localDevice() && mdns::MDNSManager::getInstance()->entries().size() == 4);
+    EXPECT_FALSE(gateway(OFFLINE)->localDevice());
+
+    gateways.markChanged();
+    ASSERT_EQ(Outcome(list().syncData()).wait(), "result");
+    EXPECT_EQ(gateway(paddedId)->localAddress(), "http://127.0.0.53") << "the new records are matched too";
+}
+
+TEST_F(DomvariModelTest, AGatewayThatFallsSilentIsNoLongerLocalButKeepsItsAddress)
+{
+    load();
+    findLocalGateway();
+    gateways.local.setFault(sim::Fault::Silent);
+    clock.advance(39s);
+    EXPECT_TRUE(gateway(LOCAL)->localDevice());
+    clock.advance(1s);
+    EXPECT_FALSE(gateway(LOCAL)->localDevice());
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+}

@@ -1,0 +1,210 @@
+#include "common/utils/MobileConnectionManager.h"
+#include "domvari/views/ExternalBrowserView.h"
+#include "domvari/views/NativeAppInfo43View.h"
+#include "domvari/views/NativeAppInfoView.h"
+#include "journeys/GatewayJourney.h"
+#include "mdns/MDNSManager.h"
+#include "platform/LifeCycle.h"
+#include "support/Programs.h"
+#include "tile/views/HomeView.h"
+
+using namespace domvari;
+using test::GatewayJourney;
+using testing::ElementsAre;
+
+TEST_F(GatewayJourney, TourOfTheGateways)
+{
+    startWithGateways();
+    EXPECT_EQ(textOf("gatewayName"), "Town house");
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.local"));
+    tourStop("gateways-local");
+
+    nextPage();
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
+    tourStop("gateways-remote");
+
+    nextPage();
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.gatewayStatusOffline"));
+    EXPECT_EQ(model().selectedItem(), gateway(OFFLINE));
+    tourStop("gateways-offline");
+
+    gateways.records.clear();
+    tap("refreshButton");
+    ASSERT_SOON(shows("noGateways"));
+    tourStop("gateways-none");
+    tap("richTxt");
+    EXPECT_THAT(browser.opened, ElementsAre(home.cloud.server().url("/pages/invitations")));
+}
+
+TEST_F(GatewayJourney, TheTileLeadsToTheCarouselAndComesBackWhenTheCloudNamesAGateway)
+{
+    useBuildSettings("");
+    start();
+    ASSERT_TRUE(active<tile::HomeView>());
+    tap(text("views.home.HomeView.btn_domvari.label"));
+    ASSERT_TRUE(active<DomvariCarousel>());
+    tap("homeButton");
+    leaveStartScreen();
+    EXPECT_TRUE(active<tile::HomeView>());
+}
+
+TEST_F(GatewayJourney, TourOfOpeningInTheBrowser)
+{
+    useDevice("desktop");
+    startWithGateways();
+    nextPage();
+    model().urlArgs = {{"gw_id", OFFLINE}}; // left over from an earlier invocation
+
+    tap("openGateway");
+    ASSERT_TRUE(active<ExternalBrowserView>());
+    tourStop("gateway-browser-question");
+    back();
+    tap("gatewayPicture");
+    ASSERT_TRUE(active<ExternalBrowserView>()) << "a refusal is not remembered";
+    tap(text("views.ExternalBrowserView.allow"));
+    ASSERT_TRUE(active<NativeAppInfo43View>());
+    tourStop("gateway-browser-notice");
+    tap(text("components.ButtonClose.label"));
+
+    tap("openGateway");
+    ASSERT_SOON(!browser.opened.isEmpty());
+    EXPECT_THAT(browser.opened, ElementsAre(gateways.remoteServer.url("/light.html?token=api-session-1")));
+    EXPECT_FALSE(shows("busyIndicator"));
+
+    stop();
+    startWithGateways();
+    tap("openGateway");
+    EXPECT_TRUE(active<NativeAppInfo43View>()) << "the notice comes once a run, the question never again";
+}
+
+TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)
+{
+    startWithGateways();
+    model().obsolete43info = false;
+    model().urlArgs = {{"gw_id", OFFLINE}};
+    nextPage();
+    tap("openGateway");
+    tap("Allow");
+    ASSERT_SOON(!browser.opened.isEmpty());
+    EXPECT_EQ(home.cloud.requests("GET", QByteArray(REMOTE) + "/lightURL").size(), 1);
+}
+
+TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
+{
+    log.allow("RecordCommand failed");
+    startWithGateways();
+    allowBrowser();
+    const std::pair<sim::HttpResponse, QString> cases[] = {
+        {{503}, "error.zcloud.gateway.unreachable"},
+        {{404}, "errors.zcloud.unknownResource"},
+        {{200, "{}"}, "error.zcloud.gateway.unreachable"},
+        {{200, R"({"url": "file:///etc/passwd"})"}, "error.zcloud.gateway.unreachable"},
+    };
+    for (const auto &[response, key] : cases) {
+        home.cloud.route("GET", "/dv/gateways/*/lightURL", [response = response](auto &&...) { return response; });
+        tap("openGateway");
+        ASSERT_SOON(!shows("busyIndicator"));
+        EXPECT_EQ(textOf("gatewayError"), text(key));
+    }
+    tourStop("gateway-opening-failed");
+    EXPECT_THAT(browser.opened, ElementsAre());
+}
+
+TEST_F(GatewayJourney, AGatewayOnTheLocalNetworkOpensWhileTheCloudIsAway)
+{
+    log.allow("Command failed");
+    startWithGateways();
+    stop();
+    home.cloud.setAway(true);
+    start();
+    ASSERT_SOON(gateway(LOCAL)->hasLocalAccess());
+    clock.advance(DomvariCarousel::LOAD_STATUS_DELAY);
+    EXPECT_FALSE(shows("busyIndicator"));
+    tourStop("gateways-without-cloud");
+
+    allowBrowser();
+    tap("openGateway");
+    ASSERT_SOON(!browser.opened.isEmpty());
+    EXPECT_THAT(browser.opened, ElementsAre(gateways.local.portal.url("/light.html?token=portal-token-1")));
+
+    nextPage();
+    EXPECT_FALSE(isEnabled("editButton"));
+    tap("openGateway");
+    clock.advance(GatewayOpener::CONNECTION_TIMEOUT - 1ms);
+    EXPECT_TRUE(shows("busyIndicator"));
+    clock.advance(1ms);
+    EXPECT_FALSE(shows("busyIndicator"));
+    EXPECT_EQ(textOf("gatewayError"), text("views.DomvariItem.connectionTimeout"));
+}
+
+TEST_F(GatewayJourney, AFirstLoadThatFailsEndsTheWaitAndRefreshTriesAgain)
+{
+    log.allow("RecordCommand failed|could not be loaded");
+    QPointer<QTcpSocket> held;
+    home.cloud.server().routeRaw("GET", QString("/users/*/dv/gateways/") + OFFLINE,
+                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
+    start();
+    ASSERT_SOON(held);
+    clock.advance(DomvariCarousel::LOAD_STATUS_DELAY);
+    EXPECT_TRUE(shows("busyIndicator"));
+
+    held->write(sim::HttpResponse{404}.toBytes());
+    ASSERT_SOON(!shows("busyIndicator"));
+    EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
+    tourStop("gateways-load-failed");
+
+    gateways.records.removeLast();
+    tap("refreshButton");
+    ASSERT_SOON(shows("Town house"));
+    EXPECT_FALSE(showsText(text("errors.zcloud.unknownResource")));
+}
+
+TEST_F(GatewayJourney, TheSearchRestsInTheBackgroundAndWithoutANetwork)
+{
+    useDevice("android-phone");
+    startWithGateways();
+    const mdns::MDNSManager *search = mdns::MDNSManager::getInstance();
+    platform::LifeCycle::getInstance()->setActive(false);
+    EXPECT_FALSE(search->started());
+    platform::LifeCycle::getInstance()->setActive(true);
+    EXPECT_TRUE(search->started());
+
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Off);
+    EXPECT_FALSE(search->started());
+    EXPECT_EQ(textOf("infoText"), text("views.DomvariItem.noInternetConnection"));
+    tourStop("gateways-no-network");
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Wifi);
+    EXPECT_FALSE(shows("infoText"));
+}
+
+TEST_F(GatewayJourney, TourOfTheHandOverToTheSeparateApplication)
+{
+    const test::FakeProgram program(homeFolder(), "domvari");
+    useDevice("ios-phone");
+    startWithGateways();
+    tap("openGateway");
+    ASSERT_TRUE(active<NativeAppInfoView>());
+    tourStop("gateway-app-notice");
+    tap("noticePicture");
+    EXPECT_THAT(browser.opened, ElementsAre(QUrl(text("views.NativeAppInfoView.link.ios"))));
+    tap(text("components.ButtonClose.label"));
+
+    test::writeFile(homeFolder().filePath(".local/share/applications/com.zumrak.domvari.desktop"),
+                    "[Desktop Entry]\nExec=domvari %u\nMimeType=x-scheme-handler/zumrakdv;\n");
+    tap("openGateway");
+    ASSERT_SOON(program.wasCalled());
+    EXPECT_THAT(program.arguments(), ElementsAre("zumrakdv://"));
+    EXPECT_TRUE(active<DomvariCarousel>());
+    EXPECT_THAT(gateways.sessions, ElementsAre());
+}
+
+TEST_F(GatewayJourney, AnAndroidWithoutWebViewTellsTheInterfaceThatItIsInTheBrowser)
+{
+    useDevice("android-phone");
+    set("extensions.disabled", "system"); // which leaves its version unknown
+    startWithGateways();
+    allowBrowser();
+    tap("openGateway");
+    ASSERT_SOON(!browser.opened.isEmpty());
+    EXPECT_EQ(browser.opened[0].query(), "token=api-session-1&ifa=1");
+}

@@ -1,0 +1,140 @@
+#include "domvari/views/DomvariSettingsView.h"
+#include "journeys/GatewayJourney.h"
+#include "tile/views/ErrorMessageView.h"
+
+using namespace domvari;
+using testing::ElementsAre;
+
+namespace {
+
+class GatewaySettingsJourney : public test::GatewayJourney
+{
+public:
+    void openSettings()
+    {
+        startWithGateways();
+        tap("editButton");
+        ASSERT_TRUE(active<DomvariSettingsView>());
+    }
+
+    void apply() { tap(text("components.ButtonApply.label")); }
+    void flip(const char *key) { tap(text(key)); }
+    qsizetype cloudWrites() { return home.cloud.requests("PUT", LOCAL).size(); }
+    QString value(const QString &key) { return gateways.local.values.value("Network/Management." + key); }
+};
+
+} // namespace
+
+TEST_F(GatewaySettingsJourney, TourOfChangingAllSettings)
+{
+    openSettings();
+    tourStop("gateway-settings");
+    flip("views.DomvariSettings.externalAccess");
+    flip("views.DomvariSettings.statusLEDs");
+    flip("views.DHCPSettingsView.dhcp");
+    type("tin_ip", "192.168.0.300");
+    type("tin_networkmask", "255.255.254.1");
+    apply();
+    EXPECT_TRUE(showsText(text("errors.NetIpValidator.invalidValue")));
+    EXPECT_TRUE(showsText(text("errors.NetMaskValidator.invalidMask")));
+    EXPECT_EQ(cloudWrites(), 0);
+    tourStop("gateway-settings-invalid");
+
+    type("tin_ip", "192.168.0.30");
+    EXPECT_FALSE(showsText(text("errors.NetIpValidator.invalidValue")));
+    type("tin_networkmask", "255.255.254.000");
+    apply();
+    ASSERT_SOON(gateways.local.writes.size() == 2);
+    EXPECT_EQ(textOf("infoText"), text("views.DomvariSettings.saveing"));
+    tourStop("gateway-settings-saving");
+    EXPECT_FALSE(gateways.record(LOCAL).externalAccess);
+    EXPECT_TRUE(gateways.local.writes[0].endsWith("Leds.AlwaysOff&value=yes"));
+    EXPECT_THAT((QStringList{value("Type"), value("V4.IpAddress"), value("V4.PrefixLength")}),
+                ElementsAre("static", "192.168.0.30", "23"));
+
+    clock.advance(DHCPModel::WAIT_TIME - 1ms);
+    EXPECT_TRUE(active<DomvariSettingsView>());
+    ASSERT_TRUE(clock.advanceUntil([this] { return active<DomvariCarousel>() != nullptr; }, 4s));
+
+    tap("editButton");
+    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+    EXPECT_EQ(textOf("tin_ip"), "192.168.0.30");
+}
+
+TEST_F(GatewaySettingsJourney, OnlyWhatWasChangedAndAppliedIsWritten)
+{
+    openSettings();
+    apply();
+    ASSERT_TRUE(active<DomvariCarousel>());
+
+    tap("editButton");
+    flip("views.DomvariSettings.externalAccess");
+    tap("Cancel");
+    EXPECT_TRUE(gateway(LOCAL)->externalAccess());
+
+    tap("editButton");
+    flip("views.DomvariSettings.statusLEDs");
+    apply();
+    ASSERT_SOON(active<DomvariCarousel>());
+    EXPECT_EQ(gateways.local.writes.size(), 1);
+    EXPECT_EQ(cloudWrites(), 0);
+}
+
+TEST_F(GatewaySettingsJourney, AFailedSaveStopsThereAndTheFormShowsWhatIsTrue)
+{
+    openSettings();
+    gateways.local.lockedKeys = QStringList{"Leds.AlwaysOff"};
+    flip("views.DomvariSettings.externalAccess");
+    flip("views.DomvariSettings.statusLEDs");
+    flip("views.DHCPSettingsView.dhcp");
+    apply();
+    ASSERT_SOON(active<tile::ErrorMessageView>());
+    EXPECT_TRUE(showsText("Not all settings could be saved.\nLeds.AlwaysOff is locked"));
+    EXPECT_EQ(value("Type"), "DHCP");
+    tourStop("gateway-settings-failed");
+    back();
+    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_TRUE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+
+    log.expect("failed: 404");
+    home.cloud.route("PUT", "/dv/gateways/*", [](auto &&...) { return sim::HttpResponse{404}; });
+    flip("views.DomvariSettings.externalAccess");
+    apply();
+    ASSERT_SOON(showsText(text("errors.zcloud.unknownResource")));
+    back();
+    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+}
+
+TEST_F(GatewaySettingsJourney, ASaveGoesOnWhenTheUserLeaves)
+{
+    openSettings();
+    flip("views.DomvariSettings.externalAccess");
+    flip("views.DomvariSettings.statusLEDs");
+    home.cloud.setFault(sim::Fault::Slow);
+    apply();
+    ASSERT_SOON(cloudWrites() == 1);
+    back();
+    clock.advance(sim::Device::SLOW_DELAY);
+
+    ASSERT_SOON(gateway(LOCAL)->statusLEDsOff());
+    EXPECT_FALSE(gateway(LOCAL)->externalAccess());
+    EXPECT_TRUE(active<DomvariCarousel>());
+}
+
+TEST_F(GatewaySettingsJourney, AwayFromItsNetworkOnlyTheCloudsSettingsOfAGatewayCanBeChanged)
+{
+    startWithGateways();
+    nextPage();
+    tap("editButton");
+    EXPECT_FALSE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+    tourStop("gateway-settings-remote");
+    tap("usersButton");
+    EXPECT_THAT(browser.opened, ElementsAre(home.cloud.server().url("/pages/invitations")));
+
+    flip("views.DomvariSettings.externalAccess");
+    apply();
+    ASSERT_SOON(active<DomvariCarousel>());
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.externalAccessForbidden"));
+}

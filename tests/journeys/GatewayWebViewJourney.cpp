@@ -1,0 +1,144 @@
+#include "domvari/views/DomvariSettingsView.h"
+#include "domvari/views/DomvariWebView.h"
+#include "journeys/GatewayJourney.h"
+#include "zcloud/CloudSyncManager.h"
+
+#include <QSignalSpy>
+
+using namespace domvari;
+using testing::ElementsAre;
+
+namespace {
+
+class GatewayWebViewJourney : public test::GatewayJourney
+{
+public:
+    /// The links of the simulated web interface, from the top.
+    enum Link { Edit, Reload, Back, Logout, Dashboard, FullPage, LightPage };
+
+    GatewayWebViewJourney()
+    {
+        useDevice("android-phone");
+        useBrand("other");
+    }
+
+    ui::WebView *webView() { return active<DomvariWebView>() ? active<DomvariWebView>()->webView() : nullptr; }
+
+    /// Waits until the interface has served one more page and the web view has drawn it.
+    void awaitPage(const sim::WebInterface &interface)
+    {
+        ASSERT_SOON(webView() && interface.served.size() > _pages[&interface]);
+        ++_pages[&interface];
+        ASSERT_SOON((clock.advance(10ms), !webView()->isLoading()));
+        ASSERT_SOON(picture().pixelColor(4, 4) == QColor("#3d4a57"));
+    }
+
+    void open(const sim::WebInterface &interface)
+    {
+        tap("openGateway");
+        awaitPage(interface);
+    }
+
+    /// A page that has just been drawn drops input for a moment, so this taps until the link is taken.
+    void follow(Link link)
+    {
+        const QSignalSpy taken(webView(), &ui::WebView::locationChanging);
+        for (int attempt = 0; attempt < 20 && taken.isEmpty(); ++attempt) {
+            tapAt({100, 96 + 48 * (int(link) + 0.5)});
+            std::ignore = test::waitUntil([&] { return !taken.isEmpty(); }, 1s);
+        }
+        ASSERT_FALSE(taken.isEmpty());
+    }
+
+private:
+    QHash<const sim::WebInterface *, qsizetype> _pages;
+};
+
+} // namespace
+
+TEST_F(GatewayWebViewJourney, TourOfTheWebInterfaceThroughTheCloud)
+{
+    const sim::WebInterface &remote = gateways.remoteInterface;
+    startWithGateways();
+    nextPage();
+    open(remote);
+    EXPECT_FALSE(zcloud::CloudSyncManager::instance()->enabled());
+    tourStop("gateway-web-view");
+
+    follow(FullPage);
+    awaitPage(remote);
+    follow(Back);
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_TRUE(zcloud::CloudSyncManager::instance()->enabled());
+    ASSERT_SOON(gateways.sessions.isEmpty());
+
+    open(remote);
+    follow(LightPage);
+    awaitPage(remote);
+    follow(Reload);
+    awaitPage(remote);
+    EXPECT_EQ(gateways.sessions.size(), 2) << "the address was resolved anew";
+    follow(Logout);
+    EXPECT_TRUE(active<DomvariCarousel>());
+
+    const QString id = QString(REMOTE) + '/';
+    EXPECT_THAT(remote.served, ElementsAre(id + "light.html", id + "index.html", id + "index.html", id + "light.html",
+                                           id + "light.html"));
+}
+
+TEST_F(GatewayWebViewJourney, TheEditLinkLeadsThroughTheSettingsAndBackIntoTheLocalInterface)
+{
+    const sim::WebInterface &local = gateways.local.webInterface;
+    gateways.record(LOCAL).externalAccess = false;
+    startWithGateways();
+    // Long enough for the match to expire as soon as the carousel is left.
+    clock.advance(31s);
+    open(local);
+
+    follow(Edit);
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_TRUE(shows("Town house"));
+    log.allow("RecordCommand failed: 503");
+    tap("Cancel");
+    awaitPage(local);
+
+    follow(Reload);
+    awaitPage(local);
+    follow(Dashboard);
+    EXPECT_FALSE(active<DomvariWebView>());
+    EXPECT_LE(navigator().length(), 2);
+}
+
+TEST_F(GatewayWebViewJourney, APendingFragmentIsAppendedOnceAndOnlyToTheLightPage)
+{
+    startWithGateways();
+    QStringList fragments;
+    for (const auto page : {DomvariGatewayModel::StartPage::Light, DomvariGatewayModel::StartPage::Full}) {
+        DomvariGatewayModel::setStartPage(page);
+        model().urlFragment = "#device-events";
+        open(gateways.remoteInterface);
+        fragments.append(webView()->web()->url().fragment());
+        EXPECT_EQ(model().urlFragment, "");
+        back();
+    }
+    EXPECT_THAT(fragments, ElementsAre("device-events", ""));
+}
+
+TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
+{
+    startWithGateways();
+    gateways.setFaults({sim::Fault::Lossy}, 1);
+    tap("openGateway");
+    ASSERT_SOON(shows("retryButton"));
+    tourStop("gateway-web-view-failed");
+
+    gateways.setFault(sim::Fault::None);
+    tap("retryButton");
+    awaitPage(gateways.remoteInterface);
+
+    log.expect("RecordCommand failed: 503");
+    gateways.record(LOCAL).disabled = true;
+    follow(Reload);
+    ASSERT_SOON(showsText(text("error.zcloud.gateway.unreachable")));
+    EXPECT_TRUE(active<DomvariWebView>()) << "the old page stays";
+}
