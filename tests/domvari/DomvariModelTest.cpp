@@ -64,7 +64,6 @@ TEST_F(DomvariModelTest, MovesPasskeysOutOfAStoreThatStillHasThem)
 
 TEST_F(DomvariModelTest, SigningOutLeavesNothingOfTheGatewaysEvenWithALoadUnderWay)
 {
-    log.allow("RecordCommand failed|could not be loaded");
     load();
     GatewaySecrets::setSelectedGateway(gateway(LOCAL)->toJson());
     gateways.records.removeAt(1);

@@ -15,8 +15,10 @@ common::Token RecordCommand::run(zcloud::ZCloudModel *zcloud, zcloud::CommandTyp
 void RecordCommand::onResult(const common::ResultEvent &event)
 {
     // A passkey that arrives after the sign-out must not find its way back into the store.
-    if (isOvertaken())
-        throw common::AnswerError("The account has changed meanwhile");
+    if (isOvertaken()) {
+        event.token.lock()->applyFault({{common::Fault::AUTH_IS_EMPTY, "The account has changed meanwhile"}});
+        return;
+    }
     const QJsonObject answer = JSONdecode(event.result);
     if (_record)
         _fill(answer);

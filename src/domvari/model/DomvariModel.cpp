@@ -41,7 +41,7 @@ Token DomvariModel::load()
     _gateways.hrefSessions = hrefSessions;
     Token token = _gateways.forceRefresh();
     token->addResponder(
-        this,
+        _signIn.get(),
         [this](const ResultEvent &) {
             _gateways.setCheckGatewayStatus(true);
             matchGateways();
@@ -96,6 +96,7 @@ void DomvariModel::onStoreLoaded()
 
 void DomvariModel::clear()
 {
+    _signIn = std::make_unique<QObject>();
     hrefDomvariGateways.clear();
     _gateway.reset();
     _gateways.clear();

@@ -92,6 +92,8 @@ private:
     DomvariPersistenceManager _store;
     LanGateways _lanGateways;
     common::LanOnlyDetectionDAO *_lanOnlyDetectionDAO = nullptr;
+    /// Receives the outcome of the loads, and is replaced by clear().
+    std::unique_ptr<QObject> _signIn = std::make_unique<QObject>();
     GatewayPtr _gateway;
     int _selectedIndex = 0;
     QString _selectedId;
