@@ -41,6 +41,7 @@ public:
     QHostAddress address() const { return _address; }
 
     bool has(Fault fault) const { return _faults.contains(fault); }
+    bool isSound() const { return _faults.isEmpty() || has(Fault::None); }
     /// Replaces all faults; None mends the device.
     void setFault(Fault fault) { _faults = {fault}; }
     /// The rate is the share of messages that Lossy, Duplicating and Reordering strike.

@@ -13,6 +13,8 @@ ApplicationContext::ApplicationContext()
         &common::SuspendTimer::setActivated,
         &common::ActivationManager::setUDPActivated,
     });
+
+    account.daos.setParent(this); // so that checkProperties() reaches it
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "common/model/BaseApplicationContext.h"
 #include "common/utils/ActivationManager.h"
 #include "common/utils/LogTarget.h"
+#include "zcloud/CloudAccount.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ public:
     // In the order of their creation.
     common::LogTarget logTarget;
     common::ActivationManager activationManager;
+    zcloud::CloudAccount account;
 };
 
 } // namespace app

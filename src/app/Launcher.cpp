@@ -9,6 +9,8 @@
 #include "ui/dialogs/PictureDialog.h"
 #include "ui/engine/Engine.h"
 
+#include <QCoreApplication>
+
 namespace app {
 namespace {
 
@@ -40,6 +42,7 @@ Launcher::Launcher(QSize windowSize)
 Launcher::~Launcher()
 {
     _window.setSource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // what a Repeater made goes only later
 }
 
 void Launcher::show(const QString &layout, const QVariantMap &properties)

@@ -1,12 +1,20 @@
 #include "app/TamberuMobile.h"
 
 #include "common/utils/BuildSettingsLoader.h"
+#include "common/utils/LocalizationUtils.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
+#include "nativeextensions/push/PushNotification.h"
+#include "nativeextensions/system/System.h"
 #include "platform/LifeCycle.h"
 #include "plclib/NetworkTile.h"
 #include "tile/TileManager.h"
 #include "tile/menu/HomeMenuListButton.h"
+#include "zcloud/CloudSyncManager.h"
+#include "zcloud/RESTfulService.h"
+#include "zcloud/views/ChangePasswordView.h"
+#include "zcloud/views/LoginView.h"
+#include "zcloud/views/PrivacyPolicyView.h"
 
 using common::BuildSettingsLoader;
 using platform::LifeCycle;
@@ -29,9 +37,23 @@ TamberuMobile::TamberuMobile(QWindow *stage) : _tm(tile::TileManager::getInstanc
             [] { common::MobileConnectionManager::getInstance()->readInterfaces(); });
     connect(lifeCycle, &LifeCycle::backRequested, this, &TamberuMobile::onBackKey);
 
+    zcloud::LoginModel *loginModel = &_context.account.loginModel;
+    zcloud::CloudSyncManager::instance()->setLoginModel(loginModel);
+    connect(loginModel, &zcloud::LoginModel::otherUserSigningIn, this, &nativeextensions::PushNotification::clearInbox);
     BuildSettingsLoader::init([this] { onBuildSettingsDone(); });
-    _homeMenu = std::make_unique<tile::HomeMenuListButton>(tile::HomeMenuListButton::Destinations{});
-    showMainStack();
+    createHomeMenu();
+
+    // With stored credentials the login screen lets the user pass as soon as it is made, so it is never drawn.
+    if (_context.account.isSwitchedOn()) {
+        _navigatorLogin.push<zcloud::LoginView>(loginModel);
+        _navigatorLogin.validateNow();
+    } else {
+        loginModel->setShowLoginView(false);
+    }
+    onChangeShowLoginFlag();
+    // Queued, since a logout may come from the middle of a screen that it ends.
+    connect(loginModel, &zcloud::LoginModel::showLoginViewChanged, this, &TamberuMobile::onChangeShowLoginFlag,
+            Qt::QueuedConnection);
 }
 
 TamberuMobile::~TamberuMobile()
@@ -40,9 +62,9 @@ TamberuMobile::~TamberuMobile()
     _tm->exit();
 }
 
-ui::ViewNavigator *TamberuMobile::shownNavigator() const
+ui::ViewNavigator *TamberuMobile::shownNavigator()
 {
-    return _navigator.get();
+    return _navigator ? _navigator.get() : &_navigatorLogin;
 }
 
 void TamberuMobile::onBuildSettingsDone()
@@ -51,23 +73,59 @@ void TamberuMobile::onBuildSettingsDone()
         return BuildSettingsLoader::getSettingValue("tiles." + tile + ".disabled") != "true";
     };
 
+    zcloud::RESTfulService::setUserAgent(
+        QString("%1 %2;%3 %4;")
+            .arg(common::LocalizationUtils::getString("popups.home.about.productName.mobile"), _tm->versionString(),
+                 common::Utils::operatingSystem(), nativeextensions::System::version()));
+
     _tm->setEnabledTiles(0);
     if (isEnabled("qoru"))
         _tm->registerTile<plclib::NetworkTile>();
     _tm->initializeTiles();
 }
 
+void TamberuMobile::createHomeMenu()
+{
+    tile::HomeMenuListButton::Destinations destinations{.privacyPolicy = ui::viewOf<zcloud::PrivacyPolicyView>()};
+    if (zcloud::CloudAccount &account = _context.account; account.isSwitchedOn()) {
+        destinations.changePassword = ui::viewOf<zcloud::ChangePasswordView>(&account.userModel);
+        destinations.logout = [&account] { account.loginModel.logout(); };
+    }
+    _homeMenu = std::make_unique<tile::HomeMenuListButton>(destinations);
+}
+
+void TamberuMobile::onChangeShowLoginFlag()
+{
+    const bool showLogin = _context.account.loginModel.showLoginView();
+    if (showLogin && _navigator)
+        showLoginStack();
+    else if (!showLogin && !_navigator)
+        showMainStack();
+}
+
 // A fresh stack for each sign-in: nothing of the last account's screens goes on running behind the login screen.
 void TamberuMobile::showMainStack()
 {
+    _navigatorLogin.popToFirstView(ui::Transition::None);
+    _navigatorLogin.validateNow();
+    if (auto *loginView = _navigatorLogin.activeViewAs<zcloud::LoginView>())
+        loginView->reset();
+
     _navigator = std::make_unique<MainStack>(_homeMenu.get());
+    _navigator->validateNow();
+    emit shownNavigatorChanged();
+}
+
+void TamberuMobile::showLoginStack()
+{
+    _navigator.reset();
     emit shownNavigatorChanged();
 }
 
 void TamberuMobile::onBackKey()
 {
     ui::ViewNavigator *stack = shownNavigator();
-    const bool isAtBottom = stack->length() <= BOTTOM_OF_MAIN_STACK;
+    const bool isAtBottom = stack->length() <= (_navigator ? BOTTOM_OF_MAIN_STACK : 1);
     if (stack->isChangePending() || (stack->isTransitioning() && !isAtBottom))
         return;
     emit stack->activeView()->backKeyPressed();

@@ -27,21 +27,25 @@ public:
 
     ApplicationContext &applicationContext() { return _context; }
 
-    /// The main stack.
+    /// The main stack; null while the login stack is shown.
     MainStack *navigator() const { return _navigator.get(); }
-    ui::ViewNavigator *shownNavigator() const;
+    ui::ViewNavigator *shownNavigator();
 
 signals:
     void shownNavigatorChanged();
 
 private:
     void onBuildSettingsDone();
+    void createHomeMenu();
+    void onChangeShowLoginFlag();
     void showMainStack();
+    void showLoginStack();
     void onBackKey();
 
     ApplicationContext _context;
     tile::TileManager *_tm;
     std::unique_ptr<tile::HomeMenuListButton> _homeMenu;
+    ui::ViewNavigator _navigatorLogin;
     std::unique_ptr<MainStack> _navigator;
 };
 

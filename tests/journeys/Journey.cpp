@@ -42,7 +42,38 @@ void Journey::launch()
 void Journey::start()
 {
     launch();
+    if (loginModel().showLoginView()) {
+        signIn();
+        return;
+    }
+    const bool signsInByItself = context().account.isSwitchedOn() && home.cloud.isSound();
+    if (signsInByItself && !waitUntil([this] { return loginModel().isLoggedIn(); }))
+        throw std::runtime_error("the stored credentials did not sign in");
     leaveStartScreen();
+}
+
+void Journey::submitLogin(const QString &userId, const QString &password)
+{
+    type("userId", userId);
+    type("password", password);
+    key(Qt::Key_Return);
+    if (!waitUntil([this] { return loginModel().isLoggedIn() || !loginModel().lastFault().code.isEmpty(); }))
+        throw std::runtime_error("the login never ended");
+    settle();
+}
+
+void Journey::signIn(const QString &userId, const QString &password)
+{
+    submitLogin(userId, password);
+    if (!loginModel().isLoggedIn())
+        throw std::runtime_error("the login failed with " + loginModel().lastFault().code.toStdString());
+    leaveStartScreen();
+}
+
+void Journey::signOut()
+{
+    tap("menuButton");
+    tap("logout");
 }
 
 void Journey::leaveStartScreen()

@@ -24,15 +24,23 @@ public:
     /// Before start(): the content of the `settings` element, such as "<brand>other</brand>".
     void useBuildSettings(const QString &elements);
 
-    /// Starts the application, and returns once the start screen has moved on.
+    /// Starts the application, signs in where it asks for that, and returns once the start screen has moved on. With
+    /// stored credentials it waits for the automatic login, unless the cloud has a fault.
     void start();
-    /// Starts it, but moves no time: the start screen may still be waiting.
+    /// Starts it, but moves no time and does not sign in: the login screen or the start screen may be waiting.
     void launch();
+    /// Fills in the login screen and sends it, and returns once the cloud has answered.
+    void submitLogin(const QString &userId, const QString &password);
+    /// From the login screen to beyond the start screen.
+    void signIn(const QString &userId = sim::Cloud::USER_ID, const QString &password = sim::Cloud::PASSWORD);
+    /// From the dashboard to the login screen.
+    void signOut();
     /// Ends the application as the end of its process would. The storage and the home stay.
     void stop();
 
     app::TamberuMobile &application() { return *_launcher->application(); }
     app::ApplicationContext &context() { return application().applicationContext(); }
+    zcloud::LoginModel &loginModel() { return context().account.loginModel; }
     ui::ViewNavigator &navigator() { return *application().shownNavigator(); }
 
     /// The screen that is shown if it is a `V`, else null.

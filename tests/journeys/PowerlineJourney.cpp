@@ -187,6 +187,7 @@ TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIs
     openCarousel();
     EXPECT_EQ(tiles()->buttons().value(0), tiles()->getSingleTile()->dashboardUI());
     tiles()->getSingleTile()->setStatus(tile::TileObject::Status::Deleted);
+    ASSERT_SOON(home.formApi.values["AppMeta.dat"].contains("Deleted"));
     stop();
     test::drainEvents();
     searches = 0;

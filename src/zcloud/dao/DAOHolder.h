@@ -5,11 +5,12 @@
 #include "common/utils/IAfterPropertiesSetAware.h"
 
 #include <QMap>
+#include <QObject>
 
 namespace zcloud {
 
 /// It owns none of them. A duplicate or a missing name is a fault of the wiring, and throws std::logic_error.
-class DAOHolder : public common::IAfterPropertiesSetAware
+class DAOHolder : public QObject, public common::IAfterPropertiesSetAware
 {
 public:
     void setDaos(const QList<common::IDAO *> &daos);

@@ -1,0 +1,312 @@
+#include "journeys/Journey.h"
+
+#include "common/utils/MobileConnectionManager.h"
+#include "common/utils/Utils.h"
+#include "tile/TileManager.h"
+#include "zcloud/views/ChangePasswordView.h"
+#include "zcloud/views/LoginView.h"
+#include "zcloud/views/PrivacyPolicyView.h"
+#include "zcloud/views/RegistrationDoneView.h"
+
+#include <QDirIterator>
+
+using namespace zcloud;
+
+namespace {
+
+constexpr auto USER_ID = sim::Cloud::USER_ID;
+constexpr auto PASSWORD = sim::Cloud::PASSWORD;
+
+struct AccountJourney : test::Journey
+{
+    AccountJourney() { log.allow("Command failed"); }
+
+    bool isSignedOut() { return active<LoginView>() && !application().navigator(); }
+
+    void openMenu()
+    {
+        // The menu is on the dashboard, which a build with a single tile does not have.
+        tile::TileManager *tiles = tile::TileManager::getInstance();
+        tiles->setEnabledTiles(std::max(2, tiles->enabledTiles()));
+        tiles->setMustSkipHomeView(false);
+        tiles->goToHomeView();
+        tap("menuButton");
+    }
+
+    void choose(const char *field, const QString &labelKey)
+    {
+        tap(field);
+        tap(text(labelKey));
+        tap("buttonApply");
+    }
+
+    void expectNoTraceOf(const QString &secret)
+    {
+        const QStringList forms{secret, (USER_ID + (u':' + secret)).toUtf8().toBase64()};
+        for (const QString &form : forms) {
+            EXPECT_THAT(log.lines().filter(form), testing::IsEmpty());
+            for (QDirIterator files(homeFolder().path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 files.hasNext();)
+                EXPECT_FALSE(test::readFile(files.next()).contains(form.toUtf8())) << files.filePath().toStdString();
+        }
+    }
+};
+
+TEST_F(AccountJourney, TourOfSigningIn)
+{
+    launch();
+    tourStop("login");
+    tap("whyRegister");
+    tourStop("why-register");
+    tap("buttonClose");
+    tap("privacyPolicy");
+    const auto *policy = active<PrivacyPolicyView>();
+    if (common::Utils::isDesktop()) {
+        EXPECT_TRUE(textOf("plainText").contains("Tamberu"));
+    } else {
+        QSignalSpy loaded(policy->property("webView").value<ui::WebView *>(), &ui::WebView::complete);
+        ASSERT_SOON(loaded.count() == 1);
+        clock.advance(ui::WebView::SETTLING_TIME);
+    }
+    tourStop("privacy-policy");
+    back();
+
+    submitLogin(USER_ID, "not my password");
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.auth.badCredentials"));
+    tourStop("login-refused");
+
+    home.cloud.setFault(sim::Fault::Slow);
+    const qsizetype calls = home.cloud.requests("GET", "/access").size();
+    type("password", PASSWORD);
+    tap("buttonApply");
+    EXPECT_FALSE(shows("errorLabel"));
+    tourStop("login-checking");
+    tap("buttonCancel");
+    EXPECT_FALSE(shows(text("views.home.LoginView.checking")));
+
+    ASSERT_SOON(home.cloud.requests("GET", "/access").size() > calls);
+    home.cloud.setFault(sim::Fault::None);
+    clock.advance(sim::Device::SLOW_DELAY);
+    ASSERT_SOON(application().navigator());
+}
+
+TEST_F(AccountJourney, TheKeyboardIsEnoughToSignInAndTheNextStartNeedsNothing)
+{
+    launch();
+    type(USER_ID);
+    key(Qt::Key_Return);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    EXPECT_EQ(log.count("Signing in"), 0);
+    type(PASSWORD);
+    EXPECT_EQ(item("password")->property("input").value<QObject *>()->property("displayText").toString(),
+              QString(qstrlen(PASSWORD), u'•'));
+    key(Qt::Key_Return);
+    ASSERT_SOON(application().navigator());
+    EXPECT_THAT(home.cloud.requests("GET", "/access").first().headers["user-agent"].toStdString(),
+                testing::MatchesRegex("Tamberu Version [^;]+;Linux [^;]+;"));
+
+    stop();
+    launch();
+    EXPECT_TRUE(application().navigator());
+    ASSERT_SOON(loginModel().isLoggedIn());
+    expectNoTraceOf(PASSWORD);
+}
+
+TEST_F(AccountJourney, EveryRefusalIsExplained)
+{
+    using enum sim::Account::State;
+    const std::pair<sim::Account::State, const char *> cases[] = {{Locked, "errors.zcloud.auth.locked"},
+                                                                  {Disabled, "errors.zcloud.auth.disabled"},
+                                                                  {Expired, "errors.zcloud.authentication"},
+                                                                  {Barred, "errors.zcloud.authentication"}};
+    launch();
+    for (const auto &[state, key] : cases) {
+        home.cloud.account().state = state;
+        submitLogin(USER_ID, PASSWORD);
+        EXPECT_EQ(textOf("errorLabel"), text(key));
+    }
+    home.cloud.setAway(true);
+    submitLogin(USER_ID, PASSWORD);
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.connection"));
+
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::MobileConnectionManager::OFF);
+    EXPECT_TRUE(isSignedOut());
+}
+
+TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackLeadsOut)
+{
+    launch();
+    tap("lostPassword");
+    tap("register");
+    EXPECT_THAT(browser.opened, testing::ElementsAre(home.cloud.server().url("/pages/lost-password"),
+                                                     home.cloud.server().url("/pages/register")));
+
+    type("userId", "half typed");
+    tap("whyRegister");
+    back();
+    EXPECT_EQ(textOf("userId"), "half typed");
+    EXPECT_EQ(exitRequests, 0);
+    back();
+    EXPECT_EQ(exitRequests, 1);
+}
+
+TEST_F(AccountJourney, TheHomeStaysUsableWhileTheCloudIsAway)
+{
+    start();
+    stop();
+    home.cloud.setAway(true);
+    start();
+    EXPECT_TRUE(application().navigator());
+    ASSERT_SOON(home.cloud.requests("GET", "/check").size() >= 2);
+    EXPECT_FALSE(loginModel().isLoggedIn());
+
+    const QPointer stack = application().navigator();
+    home.cloud.setAway(false);
+    EXPECT_TRUE(clock.advanceUntil([&] { return loginModel().isLoggedIn(); }, 3min));
+    settle();
+    EXPECT_TRUE(stack);
+}
+
+TEST_F(AccountJourney, ARefusalInMidUseSignsOutAndSaysWhy)
+{
+    start();
+    openMenu();
+    tap("changePassword");
+    type("newPassword", "a brand new one");
+    type("passverify", "a brand new one");
+    home.cloud.account().password = "changed elsewhere";
+    tap("buttonApply");
+
+    ASSERT_SOON(isSignedOut());
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.authentication"));
+    EXPECT_EQ(textOf("userId"), USER_ID);
+    signIn(USER_ID, "changed elsewhere");
+    EXPECT_FALSE(active<ChangePasswordView>());
+}
+
+TEST_F(AccountJourney, TourOfChangingThePasswordAndSigningOut)
+{
+    const auto submit = [&](const QString &password, const QString &repeated) {
+        type("newPassword", password);
+        type("passverify", repeated);
+        tap("buttonApply");
+    };
+    start();
+    openMenu();
+    tap("changePassword");
+    tourStop("change-password");
+
+    submit("one thing", "another thing");
+    EXPECT_TRUE(shows(text("views.home.password.mismatch")));
+    submit("short", "short");
+    ASSERT_SOON(shows(text("zumrak.form.errors.user.password.tooShort")));
+    EXPECT_EQ(home.cloud.requests("PUT", "/password").size(), 1);
+    tourStop("change-password-refused");
+
+    // The user types on while the cloud takes its time.
+    home.cloud.setFault(sim::Fault::Slow);
+    submit("evening-tide-42", "evening-tide-42");
+    active<ChangePasswordView>()->property("tin_password").value<ui::TextInput *>()->setText("typed on");
+    ASSERT_SOON(home.cloud.requests("PUT", "/password").size() == 2);
+    home.cloud.setFault(sim::Fault::None);
+    clock.advance(sim::Device::SLOW_DELAY);
+    ASSERT_SOON(!active<ChangePasswordView>());
+    EXPECT_EQ(home.cloud.account().password, "evening-tide-42");
+
+    stop();
+    start();
+    expectNoTraceOf("evening-tide-42");
+    openMenu();
+    tap("logout");
+    ASSERT_TRUE(isSignedOut());
+    EXPECT_EQ(textOf("userId"), USER_ID);
+    EXPECT_EQ(textOf("password"), "");
+
+    stop();
+    launch();
+    EXPECT_TRUE(isSignedOut());
+}
+
+TEST_F(AccountJourney, TourOfRegistering)
+{
+    if (common::Utils::isDesktop())
+        useDevice("android-phone");
+    launch();
+    tap("register");
+    tourStop("registration");
+    tap("buttonApply");
+    EXPECT_TRUE(shows(text("views.home.RegistrationView.emailRequired")));
+    EXPECT_TRUE(home.cloud.requests("POST", "/register").isEmpty());
+
+    type("zumrakId", USER_ID);
+    type("password", "morning-dew-11");
+    type("passverify", "morning-dew-11");
+    type("firstname", "Kim");
+    type("lastname", "Sato");
+    tap("country");
+    tap(text("zumrak.countries.FI"));
+    tap(text("zumrak.countries.line"));
+    tourStop("registration-countries");
+    tap("buttonApply");
+    choose("language", "zumrak.config.language.dutch");
+    tap("buttonApply");
+    ASSERT_SOON(shows(text("zumrak.form.errors.user.email.taken")));
+    EXPECT_TRUE(hasFocus("zumrakId") && isInView("zumrakId"));
+    EXPECT_TRUE(shows(text("zumrak.form.errors.terms")));
+    tourStop("registration-refused");
+
+    type("zumrakId", "kim@home.example");
+    scrollIntoView("terms");
+    tapAt(placeOf("terms").bottomLeft() + QPointF(12, -22));
+    tap("buttonApply");
+    ASSERT_SOON(active<RegistrationDoneView>());
+    const QJsonObject sent = home.cloud.requests("POST", "/register").last().json();
+    EXPECT_EQ(sent["country"], "FI");
+    EXPECT_EQ(sent["language"], "nl");
+    tourStop("registration-done");
+
+    tap("buttonClose");
+    EXPECT_EQ(textOf("userId"), "kim@home.example");
+    signIn("kim@home.example", "morning-dew-11");
+    EXPECT_EQ(context().account.userModel.firstname(), "Kim");
+    expectNoTraceOf("morning-dew-11");
+}
+
+TEST_F(AccountJourney, AFailedRegistrationSaysSoAndLeavingForgetsOnlyThePasswords)
+{
+    useDevice("ios-phone");
+    launch();
+    tap("register");
+    for (const char *field : {"zumrakId", "password", "passverify", "firstname", "lastname"})
+        type(field, "something");
+
+    const std::pair<QByteArray, const char *> answers[] = {
+        {"<html>", "errors.zcloud.connection"},
+        {R"({"errors": ["unheard.of"]})", "errors.zcloud.refused"},
+        {"", "errors.zcloud.connection"},
+        {"{}", "errors.zcloud.refused"},
+    };
+    for (const auto &[body, key] : answers) {
+        home.cloud.server().route("POST", "/register", [body = body](auto &) { return sim::HttpResponse{200, body}; });
+        tap("buttonApply");
+        ASSERT_SOON(shows(text(key)));
+        EXPECT_TRUE(isInView("errorLabel"));
+    }
+
+    tap("buttonCancel");
+    tap("register");
+    EXPECT_EQ(textOf("firstname"), "something");
+    EXPECT_EQ(textOf("password") + textOf("passverify"), "");
+}
+
+TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)
+{
+    set("cloud.access", "");
+    start();
+    openMenu();
+    EXPECT_TRUE(shows("privacyPolicy"));
+    EXPECT_FALSE(shows("changePassword") || shows("logout"));
+}
+
+} // namespace
