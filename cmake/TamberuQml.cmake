@@ -41,6 +41,8 @@ function(tamberu_qml_module target)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
         set(cache NO_CACHEGEN)
     endif()
+    # To bytecode only: Qt 6.4's compiler to C++ crashes on some functions with typed parameters.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
     target_link_libraries(${target} PUBLIC Qt6::Quick)
     qt_add_qml_module(${target}
