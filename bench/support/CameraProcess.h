@@ -1,0 +1,27 @@
+// A simulated camera in a process of its own, so that its work does not count as ours.
+#pragma once
+
+#include <QProcess>
+
+#include <chrono>
+
+namespace bench {
+
+/// It goes round 30 pictures of 640 by 480, one for each request but no faster than the interval.
+class CameraProcess
+{
+public:
+    static constexpr auto ADDRESS = "127.0.0.30";
+    static constexpr quint16 PORT = 20030;
+    static constexpr auto MAC = "025A10CA0001";
+    static constexpr auto PASSWORD = "FASTTESTLOOPCAMS";
+
+    /// Returns once the camera listens.
+    explicit CameraProcess(std::chrono::milliseconds interval = {});
+    ~CameraProcess();
+
+private:
+    QProcess _process;
+};
+
+} // namespace bench

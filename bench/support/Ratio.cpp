@@ -1,0 +1,54 @@
+#include "bench/support/Ratio.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace bench {
+namespace {
+
+bool limitMissed = false;
+
+double cpuSecondsOf(const std::function<void()> &work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+void compareCpu(benchmark::State &state, const Comparison &comparison)
+{
+    std::vector<double> floors, subjects, ratios;
+    while (state.KeepRunning()) {
+        floors.push_back(cpuSecondsOf(comparison.floor) / comparison.items);
+        subjects.push_back(cpuSecondsOf(comparison.subject) / comparison.items);
+        ratios.push_back(subjects.back() / floors.back());
+    }
+    state.counters["floor"] = median(floors);
+    state.counters["subject"] = median(subjects);
+    state.counters["limit"] = comparison.atMost;
+    report(state, "ratio", median(ratios), median(ratios) <= comparison.atMost);
+}
+
+void report(benchmark::State &state, const char *name, double value, bool keepsLimit)
+{
+    state.counters[name] = value;
+    if (!keepsLimit) {
+        state.SetLabel(std::string("MISSED: ") + name);
+        limitMissed = true;
+    }
+}
+
+bool allLimitsKept()
+{
+    return !limitMissed;
+}
+
+} // namespace bench

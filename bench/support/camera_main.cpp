@@ -1,0 +1,23 @@
+#include "bench/support/CameraProcess.h"
+
+#include "sim/cameras/Camera.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+using bench::CameraProcess;
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    sim::Camera camera({"bench", CameraProcess::ADDRESS, CameraProcess::MAC, CameraProcess::PASSWORD,
+                        sim::scenes::mountains, sim::Camera::Road::Lan},
+                       nullptr);
+    camera.setFrameInterval(std::chrono::milliseconds(QCoreApplication::arguments().value(1).toInt()));
+    while (camera.lens.count() < 30)
+        camera.lens.shoot(camera.memory.picture());
+    camera.lens.replay();
+
+    QTextStream(stdout) << "ready" << Qt::endl;
+    return QCoreApplication::exec();
+}
