@@ -2,6 +2,7 @@
 
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
+#include "nativeextensions/push/PushNotification.h"
 #include "tile/TileManager.h"
 #include "zcloud/views/ChangePasswordView.h"
 #include "zcloud/views/LoginView.h"
@@ -67,6 +68,7 @@ TEST_F(AccountJourney, TourOfSigningIn)
         QSignalSpy loaded(policy->property("webView").value<ui::WebView *>(), &ui::WebView::complete);
         ASSERT_SOON(loaded.count() == 1);
         clock.advance(ui::WebView::SETTLING_TIME);
+        ASSERT_SOON(!picture().copy(placeOf("web").toRect()).allGray()); // the ink is bluish
     }
     tourStop("privacy-policy");
     back();
@@ -245,7 +247,8 @@ TEST_F(AccountJourney, TourOfRegistering)
     type("firstname", "Kim");
     type("lastname", "Sato");
     tap("country");
-    tap(text("zumrak.countries.FI"));
+    tap(text("zumrak.countries.IT"));
+    key(Qt::Key_Down);
     tap(text("zumrak.countries.line"));
     tourStop("registration-countries");
     tap("buttonApply");
@@ -262,7 +265,7 @@ TEST_F(AccountJourney, TourOfRegistering)
     tap("buttonApply");
     ASSERT_SOON(active<RegistrationDoneView>());
     const QJsonObject sent = home.cloud.requests("POST", "/register").last().json();
-    EXPECT_EQ(sent["country"], "FI");
+    EXPECT_EQ(sent["country"], "AD");
     EXPECT_EQ(sent["language"], "nl");
     tourStop("registration-done");
 
@@ -298,6 +301,23 @@ TEST_F(AccountJourney, AFailedRegistrationSaysSoAndLeavingForgetsOnlyThePassword
     tap("register");
     EXPECT_EQ(textOf("firstname"), "something");
     EXPECT_EQ(textOf("password") + textOf("passverify"), "");
+}
+
+TEST_F(AccountJourney, AnotherUserDoesNotGetTheLastOnesNotifications)
+{
+    using nativeextensions::PushNotification;
+    useDevice("ios-phone");
+    start();
+    PushNotification::registerForPushNotification(std::nullopt);
+    ASSERT_SOON(home.push.isListening(home.push.tokens().value(0)));
+    home.push.send(R"({"alert": "The door is open"})");
+    ASSERT_SOON(PushNotification::inbox().contains("door"));
+
+    loginModel().logout();
+    submitLogin(USER_ID, "mistyped");
+    EXPECT_TRUE(PushNotification::inbox().contains("door"));
+    submitLogin("kim@home.example", "mistyped");
+    EXPECT_FALSE(PushNotification::inbox().contains("door"));
 }
 
 TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)

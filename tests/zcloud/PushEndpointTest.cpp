@@ -68,6 +68,18 @@ TEST_F(PushEndpointTest, WritesOnlyWhatIsOutOfDate)
     }
 }
 
+TEST_F(PushEndpointTest, ALogoutBeforeTheRecordWasReadDoesNotBlankIt)
+{
+    endpoints.insert("1", own());
+    cloud.route("GET", "/endpoints/*", [this](auto &, auto &) {
+        loginModel().logout();
+        return sim::HttpResponse::json(own());
+    });
+    signIn();
+    EXPECT_THAT(writes(), ElementsAre("PUT 1"));
+    EXPECT_EQ(endpoints["1"], own({{"active", false}}));
+}
+
 TEST_F(PushEndpointTest, NothingIsWrittenWithoutAToken)
 {
     common::AppLocalStore::remove(PushNotificationsModel::TOKEN_KEY);

@@ -19,6 +19,15 @@ namespace {
 /// Each endpoint costs a request, and no household has this many devices.
 constexpr size_t MAX_ENDPOINTS = 500;
 
+PushNotificationObject thisDevice()
+{
+    return {.type = Utils::isAndroid() ? "GCM" : "APNS",
+            .deviceId = System::deviceId(),
+            .name = System::deviceName(),
+            .token = AppLocalStore::load(PushNotificationsModel::TOKEN_KEY).value_or(QString()),
+            .active = true};
+}
+
 } // namespace
 
 PushNotificationsModel::PushNotificationsModel(DAOHolder *daos, QObject *parent) : BaseArrayModel({}, daos, parent) { }
@@ -36,6 +45,9 @@ Token PushNotificationsModel::disablePushNotification()
     PushNotificationModel *own = ownRecord();
     if (!own)
         return nullptr;
+    // The whole record is written, and the logout may have come before it was read.
+    if (own->object() == PushNotificationObject())
+        own->setObject(thisDevice());
 
     const Token token = own->disablePushNotification();
     token->addResponder(_operation.get(), {}, [this, owner = credentials()](const FaultEvent &) {
@@ -76,11 +88,7 @@ void PushNotificationsModel::loadRecords(const Summaries &summaries)
 
 void PushNotificationsModel::registerIfNeeded()
 {
-    const PushNotificationObject wanted{.type = Utils::isAndroid() ? "GCM" : "APNS",
-                                        .deviceId = System::deviceId(),
-                                        .name = System::deviceName(),
-                                        .token = AppLocalStore::load(TOKEN_KEY).value_or(QString()),
-                                        .active = true};
+    const PushNotificationObject wanted = thisDevice();
     PushNotificationModel *own = ownRecord();
     const bool isCurrent =
         own && own->object().active && own->object().token == wanted.token && own->object().name == wanted.name;

@@ -37,6 +37,9 @@ BaseStatesViewLayout {
         rowSpacing: 3 * Theme.grid
 
         ColumnLayout {
+            // The form is higher than a phone on its side, and its middle would be out of sight.
+            Layout.alignment: Device.isPhone ? Qt.AlignTop : Qt.AlignVCenter
+            Layout.topMargin: root.sideBySide && Device.isPhone ? Theme.margin : 0
             Layout.preferredWidth: 0.4 * root.formWidth
             Layout.fillHeight: false
             spacing: 3 * Theme.grid
