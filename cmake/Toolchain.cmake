@@ -23,6 +23,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The libraries are never installed, so they need not hold copies of their objects.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # The settings let checkouts in different folders share one cache, precompiled headers included.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

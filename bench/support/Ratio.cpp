@@ -15,13 +15,13 @@ double cpuSecondsOf(const std::function<void()> &work)
     return double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+} // namespace
+
 double median(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
-
-} // namespace
 
 void compareCpu(benchmark::State &state, const Comparison &comparison)
 {

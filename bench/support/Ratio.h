@@ -22,6 +22,8 @@ struct Comparison
 /// the turns.
 void compareCpu(benchmark::State &state, const Comparison &comparison);
 
+double median(std::vector<double> values);
+
 /// Reports a figure. One that misses its limit is marked, and fails the program.
 void report(benchmark::State &state, const char *name, double value, bool keepsLimit);
 bool allLimitsKept();

@@ -10,9 +10,12 @@
 #include "ui/engine/Engine.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 namespace app {
 namespace {
+
+Q_LOGGING_CATEGORY(lc, "de.zumrak.app.Launcher")
 
 /// The smallest phone, either way round.
 constexpr QSize MINIMUM_WINDOW_SIZE{320, 320};
@@ -21,15 +24,16 @@ constexpr QColor LETTERBOX_COLOR{0x0A, 0x35, 0x40};
 
 } // namespace
 
-Launcher::Launcher(QSize windowSize)
+Launcher::Launcher(QStringList arguments) : _arguments(std::move(arguments))
 {
     ui::prepareEngine(*_window.engine());
     _window.setTitle(common::LocalizationUtils::getString("popups.home.about.productName.mobile"));
     _window.setColor(LETTERBOX_COLOR);
     _window.setResizeMode(QQuickView::SizeRootObjectToView);
     _window.setMinimumSize(MINIMUM_WINDOW_SIZE);
-    _window.resize(windowSize.isValid() ? windowSize : platform::DeviceProfile::current().windowSize);
+    _window.resize(platform::DeviceProfile::current().windowSize);
     platform::LifeCycle::getInstance()->follow(&_window);
+    connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::invoked, this, &Launcher::onInvoked);
 
     show("CustomSplashScreenLayout.qml",
          {{"source", CustomSplashScreen::sourceFor(_window.size() * _window.devicePixelRatio())}});
@@ -51,20 +55,28 @@ void Launcher::show(const QString &layout, const QVariantMap &properties)
     _window.setSource(QUrl("qrc:/qt/qml/Tamberu/App/" + layout));
 }
 
+void Launcher::onInvoked(const QStringList &arguments)
+{
+    if (!_application)
+        _arguments = arguments;
+    _window.setWindowStates(_window.windowStates() & ~Qt::WindowMinimized);
+    _window.requestActivate();
+}
+
 void Launcher::openStore()
 {
+    qCInfo(lc) << "Drew the first frame";
     platform::SecureStore::getInstance()->open(this, [this] { start(); });
 }
 
 void Launcher::start()
 {
     _application = std::make_unique<TamberuMobile>(&_window);
-    // So that the stage's first page is the first real screen, not one that is about to move on.
-    _application->shownNavigator()->validateNow();
     show("TamberuMobileLayout.qml", {{"application", QVariant::fromValue(_application.get())}});
     new ui::PictureDialog(_window.rootObject());
     _window.setColor(Qt::white);
-    emit started();
+    if (!_arguments.isEmpty())
+        platform::LifeCycle::getInstance()->invoke(_arguments);
 }
 
 } // namespace app

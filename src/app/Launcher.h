@@ -15,23 +15,23 @@ class Launcher : public QObject
     Q_OBJECT
 
 public:
-    /// The window has the size of the device profile unless another is given.
-    explicit Launcher(QSize windowSize = {});
+    /// The arguments are the application's first invocation.
+    explicit Launcher(QStringList arguments = {});
     ~Launcher() override;
 
     QQuickView *window() { return &_window; }
     /// Null while the launch picture is shown.
     TamberuMobile *application() const { return _application.get(); }
 
-signals:
-    void started();
-
 private:
     void show(const QString &layout, const QVariantMap &properties);
+    void onInvoked(const QStringList &arguments);
     void openStore();
     void start();
 
     QQuickView _window;
+    /// Those of the latest invocation before the application has started.
+    QStringList _arguments;
     std::unique_ptr<TamberuMobile> _application;
 };
 

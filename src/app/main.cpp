@@ -4,6 +4,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/LifeCycle.h"
 #include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -39,7 +40,10 @@ int main(int argc, char *argv[])
         std::cout << USAGE << Settings::help().toStdString();
         return EXIT_SUCCESS;
     }
-    const common::LogTarget logTarget;
+    // The application context does this too, but only after the window is up.
+    common::LogTarget logTarget;
+    logTarget.setLevel(Settings::getInstance()->text("log.level"));
+    logTarget.setFilters(Settings::getInstance()->text("log.filters"));
 
     // The web view needs it, and it slows the start of everything else.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !platform::DeviceProfile::current().isDesktop());
@@ -53,7 +57,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(":/pictures/tamberu.svg"));
 
     const auto endServices = qScopeGuard(&platform::endSingletons);
+    const platform::SingleInstance instance;
+    if (!instance.isFirst()) {
+        if (instance.handOver(commandLine.arguments))
+            return EXIT_SUCCESS;
+        std::cerr << "tamberu: another instance runs on this storage, and does not answer\n";
+        return EXIT_FAILURE;
+    }
+
     QObject::connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::exitRequested, &QCoreApplication::quit);
-    const app::Launcher launcher;
+    const app::Launcher launcher(commandLine.arguments);
     return QGuiApplication::exec();
 }

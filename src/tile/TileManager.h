@@ -15,7 +15,7 @@ class TileManager : public QObject, public platform::Singleton<TileManager>
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is only one")
-    Q_PROPERTY(QList<QObject *> buttons READ buttons NOTIFY numberOfTileObjectsChanged)
+    Q_PROPERTY(QVariant buttons READ buttonsAsModel NOTIFY numberOfTileObjectsChanged)
     Q_PROPERTY(bool isInDeleteState READ isInDeleteState NOTIFY isInDeleteStateChanged)
 
 public:
@@ -91,6 +91,7 @@ private:
     friend Singleton;
     TileManager();
 
+    QVariant buttonsAsModel() const { return QVariant::fromValue(_buttons); }
     QList<TileObject *> tiles() const;
     QList<TileObject *> tilesWith(std::optional<TileObject::Status> status) const;
     void onTileEvent(const TileEvent &event);

@@ -30,6 +30,7 @@ void Journey::useBuildSettings(const QString &elements)
 
 void Journey::launch()
 {
+    _instance.emplace();
     _launcher = std::make_unique<app::Launcher>();
     QObject::connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::exitRequested,
                      [this] { ++exitRequests; });
@@ -92,6 +93,7 @@ void Journey::leaveStartScreen()
 void Journey::stop()
 {
     _launcher.reset();
+    _instance.reset();
     restart();
 }
 

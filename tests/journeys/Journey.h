@@ -3,6 +3,7 @@
 
 #include "app/Launcher.h"
 #include "app/TamberuMobile.h"
+#include "platform/SingleInstance.h"
 #include "sim/Home.h"
 #include "support/Fixture.h"
 #include "support/window/WindowDriver.h"
@@ -68,6 +69,7 @@ protected:
     void leaveStartScreen();
 
 private:
+    std::optional<platform::SingleInstance> _instance;
     std::unique_ptr<app::Launcher> _launcher;
 };
 

@@ -11,7 +11,7 @@ class MenuListView : public ui::BaseStatesView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
-    Q_PROPERTY(QList<QObject *> menuItems READ menuItems CONSTANT)
+    Q_PROPERTY(QVariant menuItems READ menuItems CONSTANT)
     Q_PROPERTY(QString menuTitle READ menuTitle CONSTANT)
     Q_PROPERTY(QString version READ version NOTIFY versionChanged)
 
@@ -26,7 +26,7 @@ public:
 
     explicit MenuListView(Data data);
 
-    QObjectList menuItems() const { return {_menu.items.begin(), _menu.items.end()}; }
+    QVariant menuItems() const { return QVariant::fromValue(QObjectList(_menu.items.begin(), _menu.items.end())); }
     QString menuTitle() const { return _menu.title; }
     /// In debug mode it also names the device's layout state.
     QString version() const;

@@ -2,9 +2,11 @@
 
 #include "ui/engine/Layouts.h"
 
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
+#include <QQuickWindow>
 
 #include <chrono>
 
@@ -14,6 +16,8 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lc, "de.zumrak.ui.navigation.ViewStage")
 
 constexpr auto SLIDE_DURATION = 260ms;
 constexpr auto FADE_DURATION = 100ms;
@@ -69,6 +73,7 @@ void ViewStage::show(Transition transition)
         _entering->setVisible(true);
         _entering->setFocus(true);
     }
+    logWhenDrawn();
     if (!_leaving || !_entering || _leaving == _entering || transition == Transition::None || !isVisible()) {
         onTransitionEnd();
         _navigator->finishTransition();
@@ -83,6 +88,20 @@ void ViewStage::show(Transition transition)
     _animation.setDuration(
         static_cast<int>((transition == Transition::CrossFade ? FADE_DURATION : SLIDE_DURATION).count()));
     _animation.start();
+}
+
+void ViewStage::logWhenDrawn()
+{
+    if (!lc().isInfoEnabled() || !_navigator)
+        return;
+    if (!window()) {
+        connect(this, &QQuickItem::windowChanged, this, &ViewStage::logWhenDrawn, Qt::SingleShotConnection);
+        return;
+    }
+    const char *name = _navigator->activeView()->metaObject()->className();
+    connect(
+        window(), &QQuickWindow::frameSwapped, this, [name] { qCInfo(lc) << "Drew" << name; },
+        Qt::SingleShotConnection);
 }
 
 QQuickItem *ViewStage::pageOf(View &view)

@@ -36,6 +36,7 @@ protected:
 private:
     void attach();
     void show(Transition transition);
+    void logWhenDrawn();
     QQuickItem *pageOf(View &view);
     void arrange(qreal progress);
     void onTransitionEnd();
