@@ -12,6 +12,7 @@ ApplicationContext::ApplicationContext()
     activationManager.setActivationsSetter({
         &common::SuspendTimer::setActivated,
         &common::ActivationManager::setUDPActivated,
+        &domvari::DomvariModel::setMDNSActivated,
     });
 
     account.daos.setParent(this); // so that checkProperties() reaches it

@@ -4,6 +4,7 @@
 #include "common/model/BaseApplicationContext.h"
 #include "common/utils/ActivationManager.h"
 #include "common/utils/LogTarget.h"
+#include "domvari/DomvariServices.h"
 #include "zcloud/CloudAccount.h"
 
 namespace app {
@@ -19,6 +20,8 @@ public:
     common::LogTarget logTarget;
     common::ActivationManager activationManager;
     zcloud::CloudAccount account;
+    domvari::DomvariServices homeAutomation{account};
+    domvari::DomvariModel &domvariModel = homeAutomation.model;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "common/utils/LocalizationUtils.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
+#include "domvari/DomvariTile.h"
 #include "nativeextensions/push/PushNotification.h"
 #include "nativeextensions/system/System.h"
 #include "platform/LifeCycle.h"
@@ -81,6 +82,10 @@ void TamberuMobile::onBuildSettingsDone()
     _tm->setEnabledTiles(0);
     if (isEnabled("qoru"))
         _tm->registerTile<plclib::NetworkTile>();
+    if (isEnabled("dv")) {
+        _tm->registerTile<domvari::DomvariTile>(&_context.domvariModel);
+        zcloud::CloudSyncManager::instance()->sync(&_context.domvariModel.gateways());
+    }
     _tm->initializeTiles();
 }
 

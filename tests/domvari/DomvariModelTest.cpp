@@ -184,3 +184,18 @@ TEST_F(DomvariModelTest, AGatewayThatFallsSilentIsNoLongerLocalButKeepsItsAddres
     EXPECT_FALSE(gateway(LOCAL)->localDevice());
     EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
 }
+
+TEST_F(DomvariModelTest, AGatewayStaysLocalWhileTheBrowserRestsAndIsMissedOnceItRunsAgain)
+{
+    load();
+    findLocalGateway();
+    clock.advance(35s);
+    model().setActive(false);
+    gateways.local.setFault(sim::Fault::Silent);
+    clock.advance(60s);
+    EXPECT_TRUE(gateway(LOCAL)->localDevice());
+
+    model().setActive(true);
+    clock.advance(40s);
+    EXPECT_FALSE(gateway(LOCAL)->localDevice());
+}

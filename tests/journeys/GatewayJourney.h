@@ -23,7 +23,7 @@ public:
             + "</brand><tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam></tiles>");
     }
 
-    domvari::DomvariModel &model() { return context().domvari.model; }
+    domvari::DomvariModel &model() { return context().domvariModel; }
     domvari::GatewayPtr gateway(const QString &id) { return model().gateways().getGateway(id); }
 
     /// Returns when all statuses have arrived and the gateway on the local network has been read.

@@ -1,16 +1,38 @@
 #include "common/utils/MobileConnectionManager.h"
+#include "domvari/DomvariTile.h"
 #include "domvari/views/ExternalBrowserView.h"
 #include "domvari/views/NativeAppInfo43View.h"
 #include "domvari/views/NativeAppInfoView.h"
 #include "journeys/GatewayJourney.h"
 #include "mdns/MDNSManager.h"
 #include "platform/LifeCycle.h"
+#include "platform/SystemExtension.h"
 #include "support/Programs.h"
 #include "tile/views/HomeView.h"
 
 using namespace domvari;
 using test::GatewayJourney;
 using testing::ElementsAre;
+
+namespace {
+
+/// The last version without an embedded web view.
+class OldAndroid : public platform::SystemExtension
+{
+    QString getShortVersion() override { return "18"; }
+    QString getVersion() override { return "4.3"; }
+    QString getPicturePath() override { return {}; }
+    QString getDeviceName() override { return "phone"; }
+    QString getDeviceId() override { return "1"; }
+    bool setDisplayRequired(bool) override { return true; }
+    bool isInstalled(const QString &) override { return false; }
+    void startApplication(const QString &) override { }
+    std::optional<QByteArray> encryptByteArray(const QByteArray &plain, const QString &) override { return plain; }
+    std::optional<QByteArray> decryptByteArray(const QByteArray &plain, const QString &) override { return plain; }
+    void dispose() override { }
+};
+
+} // namespace
 
 TEST_F(GatewayJourney, TourOfTheGateways)
 {
@@ -46,6 +68,15 @@ TEST_F(GatewayJourney, TheTileLeadsToTheCarouselAndComesBackWhenTheCloudNamesAGa
     tap("homeButton");
     leaveStartScreen();
     EXPECT_TRUE(active<tile::HomeView>());
+
+    DomvariTile tile(&model());
+    for (const bool hasGateways : {true, false}) {
+        ASSERT_SOON((model().gateways().gatewayCount() > 0) == hasGateways);
+        tile.setStatus(DomvariTile::Status::Deleted);
+        tile.initialize();
+        EXPECT_EQ(tile.status(), hasGateways ? DomvariTile::Status::Active : DomvariTile::Status::Deleted);
+        model().clear();
+    }
 }
 
 TEST_F(GatewayJourney, TourOfOpeningInTheBrowser)
@@ -94,11 +125,12 @@ TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
     log.allow("RecordCommand failed");
     startWithGateways();
     allowBrowser();
+    nextPage();
     const std::pair<sim::HttpResponse, QString> cases[] = {
-        {{503}, "error.zcloud.gateway.unreachable"},
         {{404}, "errors.zcloud.unknownResource"},
         {{200, "{}"}, "error.zcloud.gateway.unreachable"},
         {{200, R"({"url": "file:///etc/passwd"})"}, "error.zcloud.gateway.unreachable"},
+        {{503}, "error.zcloud.gateway.unreachable"},
     };
     for (const auto &[response, key] : cases) {
         home.cloud.route("GET", "/dv/gateways/*/lightURL", [response = response](auto &&...) { return response; });
@@ -108,6 +140,10 @@ TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
     }
     tourStop("gateway-opening-failed");
     EXPECT_THAT(browser.opened, ElementsAre());
+
+    EXPECT_TRUE(model().isLanOnly());
+    tap("refreshButton");
+    ASSERT_SOON(!model().isLanOnly());
 }
 
 TEST_F(GatewayJourney, AGatewayOnTheLocalNetworkOpensWhileTheCloudIsAway)
@@ -201,7 +237,7 @@ TEST_F(GatewayJourney, TourOfTheHandOverToTheSeparateApplication)
 TEST_F(GatewayJourney, AnAndroidWithoutWebViewTellsTheInterfaceThatItIsInTheBrowser)
 {
     useDevice("android-phone");
-    set("extensions.disabled", "system"); // which leaves its version unknown
+    platform::SystemExtension::install(std::make_unique<OldAndroid>());
     startWithGateways();
     allowBrowser();
     tap("openGateway");

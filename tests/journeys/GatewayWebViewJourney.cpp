@@ -91,14 +91,13 @@ TEST_F(GatewayWebViewJourney, TheEditLinkLeadsThroughTheSettingsAndBackIntoTheLo
     const sim::WebInterface &local = gateways.local.webInterface;
     gateways.record(LOCAL).externalAccess = false;
     startWithGateways();
-    // Long enough for the match to expire as soon as the carousel is left.
+    // The gateway must still count as local, however long the carousel was shown.
     clock.advance(31s);
     open(local);
 
     follow(Edit);
     ASSERT_TRUE(active<DomvariSettingsView>());
     EXPECT_TRUE(shows("Town house"));
-    log.allow("RecordCommand failed: 503");
     tap("Cancel");
     awaitPage(local);
 

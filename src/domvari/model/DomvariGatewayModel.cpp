@@ -114,7 +114,7 @@ bool DomvariGatewayModel::isLocalOnly() const
 
 void DomvariGatewayModel::setLocalAddress(const QString &address)
 {
-    if (std::exchange(_localAddress, address) == address)
+    if (!assign(this, _localAddress, address, &DomvariGatewayModel::localAddressChanged))
         return;
     if (address.isEmpty()) {
         _dhcpModel.reset();

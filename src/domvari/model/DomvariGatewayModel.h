@@ -125,6 +125,7 @@ signals:
     void documentChanged();
     void stateChanged();
     void localDeviceChanged();
+    void localAddressChanged();
     void errorStringChanged();
 
 private:

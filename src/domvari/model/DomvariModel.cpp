@@ -65,6 +65,8 @@ void DomvariModel::endLoad(const QString &error)
 void DomvariModel::onListLoaded()
 {
     store();
+    // One unreachable gateway is enough to cast doubt on the cloud. A refresh need not wait for the next ping to end it.
+    daos()->getDAO<LanOnlyDetectionDAO>()->changeOnlineStatus(true);
     // The periodic sync has made up for a load that failed, and so owes the statuses too.
     if (!_loadError.isEmpty()) {
         _gateways.setCheckGatewayStatus(true);
@@ -137,12 +139,8 @@ GatewayPtr DomvariModel::rememberedGateway()
     const QJsonObject remembered = GatewaySecrets::selectedGateway();
     if (remembered.isEmpty())
         return nullptr;
-    if (GatewayPtr listed = _gateways.getGateway(remembered["gatewayId"].toString())) {
-        // The browser rests while a web interface is shown, so the match has usually expired by the time of a reload.
-        if (remembered["localDevice"].toBool() && remembered["localAddress"] == listed->localAddress())
-            listed->setLocalDevice(true);
+    if (GatewayPtr listed = _gateways.getGateway(remembered["gatewayId"].toString()))
         return listed;
-    }
     auto gateway = std::make_shared<DomvariGatewayModel>(daos());
     gateway->init(remembered);
     gateway->hrefSessions = hrefSessions;
@@ -195,6 +193,8 @@ void DomvariModel::onConnectionChanged()
     if (browse) {
         connect(MDNSManager::getInstance(), &MDNSManager::entriesChanged, this, &DomvariModel::matchGateways,
                 Qt::UniqueConnection);
+        // A gateway that has gone meanwhile causes no change of the list by which its match would expire.
+        platform::Timer::singleShot(MDNSManager::TIMEOUT + MDNSManager::DELAY, this, [this] { matchGateways(); });
     }
     setMDNSActivated(browse);
     if (std::exchange(_connectionType, type) != type)
@@ -203,7 +203,11 @@ void DomvariModel::onConnectionChanged()
 
 void DomvariModel::matchGateways()
 {
-    _lanGateways.match(*daos()->getDAO<ZhciDAO>());
+    // That the browser rests says nothing against a gateway, whose web interface may be open at this moment.
+    const MDNSManager *browser = MDNSManager::existingInstance();
+    if (!browser || (!browser->started() && MobileConnectionManager::getInstance()->connectionType() == ConnectionType::Wifi))
+        return;
+    _lanGateways.match(*browser, *daos()->getDAO<ZhciDAO>());
 }
 
 void DomvariModel::updateStates()

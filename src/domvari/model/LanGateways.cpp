@@ -1,7 +1,5 @@
 #include "domvari/model/LanGateways.h"
 
-#include "mdns/MDNSManager.h"
-
 using mdns::DNSEntry;
 using mdns::MDNSManager;
 
@@ -16,18 +14,19 @@ bool isGateway(const DNSEntry &entry)
 
 } // namespace
 
-void LanGateways::match(common::ZhciDAO &dao)
+void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao)
 {
-    const MDNSManager *browser = MDNSManager::existingInstance();
-    if (!browser)
-        return;
     const platform::Clock::Duration now = platform::Clock::current().elapsed();
-    const auto isStale = [now](QHash<QString, Match>::iterator match) {
-        return now - match->timestamp > MDNSManager::TIMEOUT;
+    const QList<const DNSEntry *> entries = browser.entries();
+    const auto isStale = [&](QHash<QString, Match>::iterator match) {
+        const auto isItsEntry = [&](const DNSEntry *entry) {
+            return entry->id() == match->id && entry->addresses().contains(QUrl(match->address).host());
+        };
+        return now - match->timestamp > MDNSManager::TIMEOUT && std::ranges::none_of(entries, isItsEntry);
     };
     if (_matches.removeIf(isStale) > 0)
         emit matchesChanged();
-    for (const DNSEntry *entry : browser->entries()) {
+    for (const DNSEntry *entry : entries) {
         if (isGateway(*entry))
             identify(*entry, dao);
     }
@@ -49,7 +48,7 @@ void LanGateways::identify(const DNSEntry &heard, common::ZhciDAO &dao)
         const std::unique_ptr<DNSEntry> identified = std::move(_lookups.extract(id).mapped());
         if (identified->serialNumber().isEmpty())
             return;
-        _matches[identified->serialNumber()] = {identified->address(), identified->timestamp()};
+        _matches[identified->serialNumber()] = {id, identified->address(), identified->timestamp()};
         emit matchesChanged();
     };
     token->addResponder(entry.get(), finish, finish);

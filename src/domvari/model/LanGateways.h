@@ -1,7 +1,7 @@
 // The gateways on the local network: found by the mDNS browser, and told apart by the serial numbers they report.
 #pragma once
 
-#include "mdns/DNSEntry.h"
+#include "mdns/MDNSManager.h"
 
 #include <map>
 
@@ -12,9 +12,9 @@ class LanGateways : public QObject
     Q_OBJECT
 
 public:
-    /// Drops the matches that are older than the browser's time-out, then asks each gateway that the browser lists for
-    /// its serial number. Each answer counts as it arrives, so a silent gateway holds up no other.
-    void match(common::ZhciDAO &dao);
+    /// Drops the matches that are older than the browser's time-out and no longer in its list, then asks each listed
+    /// gateway for its serial number. Each answer counts as it arrives, so a silent gateway holds up no other.
+    void match(const mdns::MDNSManager &browser, common::ZhciDAO &dao);
 
     /// "http://" and the IPv4 address of the gateway; empty when it has no match.
     QString addressOf(const QString &gatewayId) const;
@@ -25,6 +25,7 @@ signals:
 private:
     struct Match
     {
+        QString id;
         QString address;
         platform::Clock::Duration timestamp;
     };

@@ -64,6 +64,7 @@ DomvariCarouselItemRenderer::DomvariCarouselItemRenderer(std::shared_ptr<Domvari
     connect(&_gateway->gatewayStatusModel(), &GatewayStatusModel::changed, this, &Card::checkStatus);
     connect(_gateway.get(), &DomvariGatewayModel::documentChanged, this, &Card::checkStatus);
     connect(_gateway.get(), &DomvariGatewayModel::localDeviceChanged, this, &Card::checkStatus);
+    connect(_gateway.get(), &DomvariGatewayModel::localAddressChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::stateChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::errorStringChanged, this, &Card::changed);
     checkStatus();
@@ -99,12 +100,18 @@ bool DomvariCarouselItemRenderer::isOutOfReach() const
     return _gateway->state() == DomvariGatewayModel::State::Offline;
 }
 
+// A gateway stays a local device for a moment after the phone has left its network.
+bool DomvariCarouselItemRenderer::isNearby() const
+{
+    return _gateway->localDevice() && !_gateway->localAddress().isEmpty();
+}
+
 QString DomvariCarouselItemRenderer::statusLine() const
 {
     if (isOutOfReach())
         return getString("views.DomvariItem.outOfReach");
     if (_statusText.isEmpty())
-        return getString(_gateway->localDevice() ? "views.DomvariItem.local" : "views.DomvariItem.remote");
+        return getString(isNearby() ? "views.DomvariItem.local" : "views.DomvariItem.remote");
     return _statusText == " " ? getString("views.DomvariItem.statusUnknown") : _statusText;
 }
 
@@ -113,7 +120,7 @@ Badge DomvariCarouselItemRenderer::badge() const
     if (isOutOfReach())
         return Badge::Offline;
     if (_statusText.isEmpty())
-        return _gateway->localDevice() ? Badge::Local : Badge::Remote;
+        return isNearby() ? Badge::Local : Badge::Remote;
     return _statusBadge;
 }
 

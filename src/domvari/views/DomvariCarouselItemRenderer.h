@@ -61,6 +61,7 @@ signals:
 private:
     void checkStatus();
     bool isOutOfReach() const;
+    bool isNearby() const;
 
     std::shared_ptr<DomvariGatewayModel> _gateway;
     const DomvariGatewaysModel &_list;

@@ -43,7 +43,7 @@ bool GatewayOpener::open(GatewayPtr gateway)
         tryLocally();
         return true;
     }
-    // A gateway is often found again only moments after the carousel has returned.
+    // The gateway may be found on the local network only moments from now.
     for (const auto signal : {&DomvariGatewayModel::localDeviceChanged, &DomvariGatewayModel::stateChanged})
         connect(_gateway.get(), signal, _opening.get(), [this] { tryLocally(); });
     if (_gateway->state() == DomvariGatewayModel::State::Online)
