@@ -30,8 +30,11 @@ public:
         ASSERT_SOON(webView() && interface.served.size() > _pages[&interface]);
         ++_pages[&interface];
         ASSERT_SOON((clock.advance(10ms), !webView()->isLoading()));
-        ASSERT_SOON(picture().pixelColor(4, 4) == QColor("#3d4a57"));
+        ASSERT_SOON(isPageDrawn());
     }
+
+    /// The page's header reaches the right edge.
+    bool isPageDrawn() { return picture().pixelColor(window()->width() - 20, 4) == QColor("#3d4a57"); }
 
     void open(const sim::WebInterface &interface)
     {
@@ -63,7 +66,7 @@ TEST_F(GatewayWebViewJourney, TourOfTheWebInterfaceThroughTheCloud)
     nextPage();
     open(remote);
     EXPECT_FALSE(zcloud::CloudSyncManager::instance()->enabled());
-    tourStop("gateway-web-view");
+    tourStop("gateway-web-view", [this] { return isPageDrawn(); });
 
     follow(FullPage);
     awaitPage(remote);

@@ -102,7 +102,7 @@ QString Journey::text(const QString &key, const QStringList &parameters)
     return common::LocalizationUtils::getString(key, parameters);
 }
 
-void Journey::tourStop(const QString &name)
+void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn)
 {
     const QDir folder(
         qEnvironmentVariable("TAMBERU_TOUR_FOLDER", QCoreApplication::applicationDirPath() + "/../pictures"));
@@ -111,6 +111,7 @@ void Journey::tourStop(const QString &name)
         const QStringList parts{name, platform::Settings::getInstance()->text("device.profile"),
                                 window()->width() > window()->height() ? "landscape" : "portrait", QLocale().name(),
                                 "png"};
+        EXPECT_TRUE(!isDrawn || waitUntil(isDrawn));
         EXPECT_FALSE(showsText("missing text")) << name.toStdString();
         EXPECT_TRUE(picture().save(folder.filePath(parts.join(u'.'))));
         rotate();

@@ -61,7 +61,8 @@ public:
 
     /// Saves `<name>.<profile>.<orientation>.<language>.png` both ways round: into the tour's folder, or else into
     /// `pictures` in the build folder.
-    void tourStop(const QString &name);
+    /// `isDrawn` is waited for before each picture, where another process draws part of it.
+    void tourStop(const QString &name, const std::function<bool()> &isDrawn = {});
 
     sim::Home home;
 
