@@ -1,14 +1,11 @@
 // The table behind IconSet: a new icon is a drawing in resources/icons and one row here.
 #include "ui/icons/IconSet.h"
 
+#include "ui/theme/Colors.h"
+
 namespace ui {
 namespace {
 
-constexpr QRgb BRAND = 0xFF0B6E75;
-constexpr QRgb DEEP = 0xFF0A3540;
-constexpr QRgb MUTED = 0xFF5B6876;
-constexpr QRgb DANGER = 0xFFB3261E;
-constexpr QRgb WHITE = 0xFFFFFFFF;
 constexpr QRgb OWN = 0; // The drawing keeps its colours.
 
 enum Look : unsigned { NORMAL = 1, SELECTED = 2, PLAIN = 4, MAKER = 8, BLUE = 16, RED = 32, EXTRA = 64 };
@@ -37,10 +34,10 @@ struct Picture
 };
 
 constexpr Family FAMILIES[] = {
-    {NORMAL, "normal_40x40", 40, BRAND}, {SELECTED, "selected_40x40", 40, DEEP},
-    {PLAIN, "plain_40x40", 40, BRAND},   {MAKER, "zumrak_plain_40x40", 40, BRAND},
-    {BLUE, "blue_30x30", 30, BRAND},     {RED, "red_25x25", 25, OWN},
-    {EXTRA, "extra", 40, BRAND},
+    {NORMAL, "normal_40x40", 40, Colors::BRAND}, {SELECTED, "selected_40x40", 40, Colors::DEEP},
+    {PLAIN, "plain_40x40", 40, Colors::BRAND},   {MAKER, "zumrak_plain_40x40", 40, Colors::BRAND},
+    {BLUE, "blue_30x30", 30, Colors::BRAND},     {RED, "red_25x25", 25, OWN},
+    {EXTRA, "extra", 40, Colors::BRAND},
 };
 
 constexpr Symbol SYMBOLS[] = {
@@ -116,34 +113,34 @@ constexpr Symbol SYMBOLS[] = {
 };
 
 constexpr Picture PICTURES[] = {
-    {"IcoDeleteWhite", "trash", {53, 53}, WHITE},
-    {"IcoResetFactoryWhite", "reset", {53, 53}, WHITE},
-    {"MoveUp", "move-up", {85.5586, 45.7803}, BRAND},
-    {"MoveDown", "move-down", {85.5586, 45.7793}, BRAND},
-    {"MoveLeft", "move-left", {42.7803, 88.5591}, BRAND},
-    {"MoveRight", "move-right", {42.7803, 88.5591}, BRAND},
-    {"icon_More", "more", {17.3276, 25.9995}, MUTED},
-    {"IcoRefresh", "tall-refresh", {30, 31}, BRAND},
-    {"IcoConfig", "gear", {29, 29}, BRAND},
-    {"IcoConfigDown", "gear-filled", {29, 29}, DEEP},
+    {"IcoDeleteWhite", "trash", {53, 53}, Colors::INVERSE},
+    {"IcoResetFactoryWhite", "reset", {53, 53}, Colors::INVERSE},
+    {"MoveUp", "move-up", {85.5586, 45.7803}, Colors::BRAND},
+    {"MoveDown", "move-down", {85.5586, 45.7793}, Colors::BRAND},
+    {"MoveLeft", "move-left", {42.7803, 88.5591}, Colors::BRAND},
+    {"MoveRight", "move-right", {42.7803, 88.5591}, Colors::BRAND},
+    {"icon_More", "more", {17.3276, 25.9995}, Colors::MUTED},
+    {"IcoRefresh", "tall-refresh", {30, 31}, Colors::BRAND},
+    {"IcoConfig", "gear", {29, 29}, Colors::BRAND},
+    {"IcoConfigDown", "gear-filled", {29, 29}, Colors::DEEP},
     {"icon_DashBoard_button_up", "tile-face", {90, 90}, OWN},
     {"icon_DashBoard_button_delete", "tile-delete", {22, 22.0005}, OWN},
-    {"icon_DashBoard_plc", "plug", {40, 40}, BRAND},
-    {"icon_DashBoard_cam", "camera", {40, 40}, BRAND},
-    {"icoDomvariDashBoard", "smart-home", {38.6846, 50}, BRAND},
-    {"IcoConnTypePLC", "small-plug", {17.8604, 18.2339}, MUTED},
-    {"qoruspeed3", "speed", {33.125, 32.1689}, BRAND},
+    {"icon_DashBoard_plc", "plug", {40, 40}, Colors::BRAND},
+    {"icon_DashBoard_cam", "camera", {40, 40}, Colors::BRAND},
+    {"icoDomvariDashBoard", "smart-home", {38.6846, 50}, Colors::BRAND},
+    {"IcoConnTypePLC", "small-plug", {17.8604, 18.2339}, Colors::MUTED},
+    {"qoruspeed3", "speed", {33.125, 32.1689}, Colors::BRAND},
     {"gradient", "gradient", {36, 36}, OWN},
-    {"IcoAbout", "tall-info", {30, 31}, BRAND},
-    {"IcoAboutDown", "tall-info-filled", {30, 31}, DEEP},
-    {"IcoOk", "tall-tick", {30, 31}, BRAND},
-    {"IcoCancel", "tall-cross", {30, 31}, MUTED},
-    {"icoWarning", "warning", {16.6445, 16.645}, DANGER},
-    {"CarouselArrow", "chevron", {40, 40}, MUTED},
-    {"Folder", "folder", {40, 40}, MUTED},
-    {"FolderUp", "folder-up", {40, 40}, MUTED},
+    {"IcoAbout", "tall-info", {30, 31}, Colors::BRAND},
+    {"IcoAboutDown", "tall-info-filled", {30, 31}, Colors::DEEP},
+    {"IcoOk", "tall-tick", {30, 31}, Colors::BRAND},
+    {"IcoCancel", "tall-cross", {30, 31}, Colors::MUTED},
+    {"icoWarning", "warning", {16.6445, 16.645}, Colors::DANGER},
+    {"CarouselArrow", "chevron", {40, 40}, Colors::MUTED},
+    {"Folder", "folder", {40, 40}, Colors::MUTED},
+    {"FolderUp", "folder-up", {40, 40}, Colors::MUTED},
     {"SliderThumb", "slider-thumb", {33.1074, 33.6621}, OWN},
-    {"logo", "logo", {270.952, 56.4312}, BRAND},
+    {"logo", "logo", {270.952, 56.4312}, Colors::BRAND},
 };
 
 IconSet::Entry entry(const char *family, const char *name, QSizeF viewSize, const char *drawing, QRgb tint)

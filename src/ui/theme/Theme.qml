@@ -1,26 +1,22 @@
 // The colours, sizes and fonts of the whole application.
 pragma Singleton
 import QtQuick
+import Tamberu.Ui
 
-QtObject {
+Colors {
+    // `muted`, `brand`, `deep`, `danger` and `inverse` come from the base.
     readonly property color ink: "#16212B"
-    readonly property color muted: "#5B6876"
     readonly property color prompt: "#ACB3C1"
     readonly property color page: "#F3F5F7"
     readonly property color surface: "#FFFFFF"
     readonly property color line: "#DDE2E7"
     // The edge of something that takes input.
     readonly property color outline: "#B9C2CB"
-    readonly property color brand: "#0B6E75"
     readonly property color brandTint: "#E3F0F1"
-    readonly property color deep: "#0A3540"
-    readonly property color danger: "#B3261E"
     readonly property color dangerTint: "#FBECEB"
     readonly property color warning: "#9A6200"
     readonly property color success: "#1B8A4B"
     readonly property color black: "#000000"
-    // Text and icons on brand, deep, danger and black.
-    readonly property color inverse: "#FFFFFF"
     readonly property color inverseMuted: "#B8D4D7"
 
     readonly property color shadow: "#1F16212B"
@@ -42,6 +38,8 @@ QtObject {
     readonly property int fieldHeight: 48
     readonly property int rowHeight: 52
     readonly property int iconSize: 28
+    // The room of a button's icon, which is drawn `iconSize` large in it.
+    readonly property int iconBox: 40
     readonly property int formWidth: 560
     readonly property real disabledOpacity: 0.5
     // In milliseconds: how long a control takes to change its look.
