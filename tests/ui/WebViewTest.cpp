@@ -3,6 +3,8 @@
 #include "sim/frame/HttpServer.h"
 #include "support/window/ScreenTest.h"
 
+#include <unistd.h>
+
 using sim::HttpRequest;
 using sim::HttpResponse;
 using testing::ElementsAre;
@@ -39,15 +41,20 @@ public:
     }
     bool pageIs(QColor color) { return picture().pixelColor(20, 400) == color; }
 
-    /// A page that has just been drawn drops input for a moment, so this taps until the link is taken.
-    void followLink(int row)
+    /// A page that has just been drawn drops input for a moment, so this tries until a link is taken.
+    void actUntilAnnounced(const std::function<void()> &act)
     {
         const qsizetype before = announced.size();
         const auto taken = [&] { return announced.size() > before; };
         for (int attempt = 0; attempt < 20 && !taken(); ++attempt) {
-            tapAt({50, 50.0 + 100 * row});
+            act();
             std::ignore = test::waitUntil(taken, 500ms);
         }
+    }
+
+    void followLink(int row)
+    {
+        actUntilAnnounced([&] { tapAt({50, 50.0 + 100 * row}); });
     }
 
     void showStartPage()
@@ -97,6 +104,38 @@ TEST_F(WebViewTest, ACancelledOrForeignNavigationStaysWhereItWas)
     web.setUrl(server.url("/next"));
     EXPECT_TRUE(web.isLoading());
     finishLoading();
+}
+
+TEST_F(WebViewTest, TheKeyboardFollowsLinksAndThoseForANewWindowOpenInPlace)
+{
+    servePage("/start", "<body style='background:#00ff00'>"
+                        "<a id=a target=_blank href='tamberu://dv/gateways'>a</a> "
+                        "<a id=b target=_blank href='/next'>b</a>"
+                        "<script>onkeydown = event => document.getElementById(event.key)?.focus()</script>");
+    servePage("/next", "<body style='background:#0000ff'>");
+    const QSignalSpy focusIns(&web, &WebView::focusIn);
+    showStartPage();
+    EXPECT_FALSE(focusIns.isEmpty());
+    announced.clear();
+
+    for (const char *link : {"a", "b"}) {
+        actUntilAnnounced([&] {
+            type(link);
+            key(Qt::Key_Return);
+        });
+    }
+    ASSERT_SOON(pageIs(Qt::blue));
+    announced.removeDuplicates();
+    EXPECT_THAT(announced, ElementsAre("tamberu://dv/gateways", server.url("/next").toString()));
+}
+
+TEST_F(WebViewTest, TheSandboxIsGivenUpOnlyByRoot)
+{
+    const QByteArray before = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    showQml("Item {}");
+    EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), geteuid() == 0);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", before);
 }
 
 TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)

@@ -1,5 +1,6 @@
 #include "ui/engine/Engine.h"
 
+#include "platform/WebSandbox.h"
 #include "ui/icons/IconProvider.h"
 
 #include <QFont>
@@ -14,6 +15,7 @@ void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(u"qrc:/qt/qml"_s);
     IconProvider::install(engine);
+    platform::WebSandbox::prepare();
 
     QFont font(u"Inter"_s);
     font.setStyleHint(QFont::SansSerif);

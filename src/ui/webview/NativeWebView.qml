@@ -11,6 +11,7 @@ WebEngineView {
     // Chromium's number for a load that was called off.
     readonly property int aborted: -3
 
+    activeFocusOnTab: true
     settings.localContentCanAccessFileUrls: false
     // Only so do such addresses reach mayNavigate(), which tells the listeners and then refuses them all.
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
@@ -20,10 +21,9 @@ WebEngineView {
         if (!web.mayNavigate(request.url, request.isMainFrame))
             request.reject()
     }
-    // There is only this one window.
     onNewWindowRequested: request => {
-        if (request.userInitiated && /^https?:/.test(request.requestedUrl))
-            root.url = request.requestedUrl
+        if (request.userInitiated)
+            web.openInPlace(request.requestedUrl)
     }
     onLoadingChanged: load => {
         if (load.status === WebEngineView.LoadSucceededStatus)
@@ -35,10 +35,14 @@ WebEngineView {
     }
     onRenderProcessTerminated: (status, exitCode) => web.reportError(url, exitCode, Texts.get("webview.crashed"))
     onUrlChanged: web.reportLocation(url)
-    onActiveFocusChanged: activeFocus ? web.focusIn() : web.focusOut()
+    onActiveFocusChanged: activeFocus ? web?.focusIn() : web?.focusOut()
     onContextMenuRequested: request => request.accepted = true
 
-    Component.onCompleted: web.attach()
+    Component.onCompleted: {
+        web.attach()
+        // Only now: the focus would arrive before `web` does.
+        focus = true
+    }
     Component.onDestruction: web?.dispose()
 
     Connections {

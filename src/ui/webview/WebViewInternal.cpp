@@ -90,6 +90,17 @@ bool WebViewInternal::mayNavigate(const QUrl &url, bool isMainFrame)
     return allowed && !event.isDefaultPrevented();
 }
 
+void WebViewInternal::openInPlace(const QUrl &url)
+{
+    // It will count as our own load, which Chromium does not keep from local pages as it would the page's.
+    if (isWeb(url)) {
+        emit urlRequested(url);
+    } else {
+        LocationChangeEvent event(url.toString(QUrl::FullyEncoded));
+        emit locationChanging(&event);
+    }
+}
+
 void WebViewInternal::reportLocation(const QUrl &url)
 {
     if (!isAllowed(url))

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void attach();
     Q_INVOKABLE void dispose();
     Q_INVOKABLE bool mayNavigate(const QUrl &url, bool isMainFrame);
+    /// A link asks for a new window, and there is only this one.
+    Q_INVOKABLE void openInPlace(const QUrl &url);
     Q_INVOKABLE void reportLocation(const QUrl &url);
     Q_INVOKABLE void reportCancelled() { emit error(LOAD_CANCELLED, {}); }
     Q_INVOKABLE void reportError(const QUrl &url, int id, const QString &text);

@@ -23,6 +23,8 @@ Item {
         objectName: "web"
         anchors.fill: parent
         visible: !root.webView.hasError
+        // So that the keys scroll the page at once.
+        focus: visible
     }
 
     StatusOverlay {
