@@ -60,8 +60,10 @@ TEST_F(ModuleViewTest, SortsItsItemsReportsATapAndGivesWayToTheOverlay)
     EXPECT_EQ(view->selectedItem(), rooms[2]);
     EXPECT_EQ(view->items().first(3), QObjectList({rooms[1], rooms[2], rooms[0]}));
 
+    const QQuickItem *content = item("dataGroup");
     MobileConnectionManager::getInstance()->setConnectionType(MobileConnectionManager::OFF);
     EXPECT_TRUE(shows("offlineMessage") && !shows("dataGroup"));
+    EXPECT_FALSE(content->isEnabled()) << "the keys must not reach what the overlay covers";
     MobileConnectionManager::getInstance()->setConnectionType(MobileConnectionManager::WIFI);
     EXPECT_TRUE(shows("Room 1"));
 }

@@ -130,9 +130,12 @@ TEST_F(FormTest, ALinkBesideTheCheckBoxDoesNotTickIt)
         showField("RichTextCheckBoxLayout", &terms);
         EXPECT_THAT(texts(), ElementsAre("Please accept", "Read all of the terms first"));
         tap("Read all of the terms first");
+        tabTo("field");
+        key(Qt::Key_Return);
         EXPECT_FALSE(terms.isSelected()) << profile;
     }
-    EXPECT_EQ(links.size(), 2);
+    ASSERT_EQ(links.size(), 4);
+    EXPECT_EQ(links.last().first(), "terms");
 }
 
 TEST_F(FormTest, AnErrorLabelAppearsAndIsScrolledTo)

@@ -57,6 +57,22 @@ TEST_F(SkinTest, EveryButtonWorksByMouseTouchAndKeyboardAndDimsAsItShould)
     }
 }
 
+TEST_F(SkinTest, NeitherAHeldKeyNorAKeyOnAHiddenButtonClicks)
+{
+    QQuickItem *button = showQml("FlatButtonSkin { text: 'Go' }");
+    const QSignalSpy clicks(button, SIGNAL(clicked()));
+    tabTo(button);
+    key(Qt::Key_Return);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
+    QCoreApplication::sendEvent(window(), &held);
+    EXPECT_EQ(clicks.size(), 1);
+
+    button->setVisible(false);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(clicks.size(), 1);
+}
+
 TEST_F(SkinTest, ALongPressIsNoClick)
 {
     for (const char *profile : {"desktop", "ios-phone"}) {

@@ -119,6 +119,20 @@ TEST_P(ViewsOnEachInput, WaitingBlocksTheContentButLetsTheUserLeave)
     EXPECT_TRUE(isPopped());
 }
 
+TEST_F(ViewsTest, WaitingKeepsTheKeysFromTheContentAndGivesTheFocusBack)
+{
+    auto *view = show<example::RenameView>(&lamp);
+    const QSignalSpy flips(view->findChild<ui::ToggleSwitchWithLabel *>(), &ui::FormField::change);
+    view->findChild<ui::ToggleSwitchWithLabel *>()->setFocus();
+
+    view->setWaiting(true);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(flips.isEmpty());
+    view->setWaiting(false);
+    key(Qt::Key_Space);
+    EXPECT_EQ(flips.size(), 1);
+}
+
 TEST_P(ViewsOnEachInput, TapsDuringATransitionHitNothing)
 {
     showProbe();

@@ -2,9 +2,14 @@
 
 #include "common/utils/Assign.h"
 
+#include <QLoggingCategory>
+
 using common::assign;
 
 namespace tile {
+namespace {
+Q_LOGGING_CATEGORY(lc, "de.zumrak.tile.components.FXGIconButton")
+}
 
 FXGIconButton::FXGIconButton(QObject *parent) : QObject(parent)
 {
@@ -28,8 +33,12 @@ void FXGIconButton::setVisible(bool visible)
 
 void FXGIconButton::setDeleteState(bool on)
 {
-    if (assign(this, _deleteState, on, &FXGIconButton::deleteStateChanged) && !on)
+    if (on == _deleteState)
+        return;
+    if (!on)
         firstClickSkipped = false;
+    qCDebug(lc) << "deleteState of" << _styleName << "is" << on;
+    assign(this, _deleteState, on, &FXGIconButton::deleteStateChanged);
 }
 
 void FXGIconButton::setHeld(bool held)

@@ -16,6 +16,11 @@ ButtonBase {
     verticalPadding: 12
     Accessible.description: message + " " + pnTimestamp
 
+    onVisualFocusChanged: {
+        if (visualFocus)
+            Items.scrollIntoView(root)
+    }
+
     contentItem: RowLayout {
         spacing: Theme.grid
 

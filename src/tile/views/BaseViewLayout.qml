@@ -7,13 +7,20 @@ import Tamberu.Tile
 BaseViewSkin {
     id: root
 
+    default property alias content: covered.data
     readonly property BaseView baseView: host as BaseView
 
     bottomActionGroup.visible: baseView.bottomActionContentVisible
 
+    Item {
+        id: covered
+        anchors.fill: parent
+        // The overlay stops only the pointer; the keys would work what cannot be seen.
+        enabled: !root.baseView.offlineMessage.visible
+    }
+
     OnDemand {
         anchors.fill: parent
-        z: 1
         active: root.baseView.offlineMessage.visible
 
         OfflineMessageSkin {

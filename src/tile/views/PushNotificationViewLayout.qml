@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tamberu.Ui
 import Tamberu.Tile
 
@@ -26,6 +27,7 @@ BaseStatesViewLayout {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.view.pnInbox
+            T.ScrollBar.vertical: ScrollBar {}
 
             delegate: PushNotificationRenderer {
                 required property var modelData

@@ -9,6 +9,13 @@ FieldLayout {
     required property RichTextCheckBox field
     property string textFlow: field.textFlow
 
+    function followLink(event: var) {
+        const link = /href=["']([^"']*)/.exec(textFlow)
+        event.accepted = link !== null
+        if (link)
+            field.linkActivated(link[1])
+    }
+
     formField: field
     control: checkBox
 
@@ -24,6 +31,9 @@ FieldLayout {
         Accessible.name: text.replace(/<[^>]*>/g, "")
         onToggled: root.field.toggle()
         onLinkActivated: link => root.field.linkActivated(link)
+        // The space bar ticks the box; the return key follows the text's first link.
+        Keys.onReturnPressed: event => root.followLink(event)
+        Keys.onEnterPressed: event => root.followLink(event)
 
         background: Rectangle {
             anchors.fill: parent

@@ -10,6 +10,12 @@ BaseStatesViewLayout {
 
     required property TextInputListSelector view
 
+    // The key that opened the screen may still be held.
+    function applyByKey(event: var) {
+        if (!event.isAutoRepeat)
+            view.applyClicked()
+    }
+
     bottomActionContent: BarCancelApply {}
 
     simpleContent: Rectangle {
@@ -42,7 +48,8 @@ BaseStatesViewLayout {
 
             Keys.onUpPressed: root.view.moveSelection(-1)
             Keys.onDownPressed: root.view.moveSelection(1)
-            Keys.onReturnPressed: root.view.applyClicked()
+            Keys.onReturnPressed: event => root.applyByKey(event)
+            Keys.onEnterPressed: event => root.applyByKey(event)
             Keys.onPressed: event => root.view.selectNextStartingWith(event.text)
 
             delegate: T.ItemDelegate {

@@ -7,6 +7,15 @@ T.Button {
     property string styleName
     readonly property var styles: StyleSheet.of(styleName)
 
+    // A key that is held clicks once, as a finger does.
+    function clickByKey(event: var) {
+        if (event.isAutoRepeat)
+            return
+        if (checkable)
+            toggle()
+        clicked()
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: Device.isDesktop
@@ -15,6 +24,11 @@ T.Button {
     font: styles.font
     Accessible.name: text
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Keys.onReturnPressed: event => clickByKey(event)
+    Keys.onEnterPressed: event => clickByKey(event)
+    // Qt leaves the focus with an item that is hidden, where the keys would still click it.
+    onVisibleChanged: {
+        if (!visible && activeFocus)
+            focus = false
+    }
 }

@@ -25,12 +25,15 @@ ViewLayout {
 
     ListGroup {
         id: topActionGroup
+        enabled: scroller.enabled
         width: parent.width
     }
 
     Scroller {
         id: scroller
         objectName: "scroller"
+        // The overlay stops only the pointer; the return key would send a form a second time.
+        enabled: !root.statesView.waiting
         anchors.fill: parent
         anchors.topMargin: topActionGroup.height
         contentHeight: contentMainGroup.implicitHeight + 2 * root.padding
@@ -48,6 +51,7 @@ ViewLayout {
 
     Item {
         id: simpleContentGroup
+        enabled: scroller.enabled
         anchors.fill: scroller
     }
 
