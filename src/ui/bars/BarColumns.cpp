@@ -12,7 +12,9 @@ namespace {
 
 /// What a side group needs beyond its buttons, and what a tight bar holds back.
 constexpr qreal RESERVE = 20;
-constexpr qreal EDGE_PADDING = 12;
+/// A button brings air of its own on its left, where its icon is.
+constexpr qreal LEFT_PADDING = 4;
+constexpr qreal RIGHT_PADDING = 12;
 constexpr qreal GAP = 4;
 
 QList<QQuickItem *> shownElements(const QQuickItem &group)
@@ -119,7 +121,7 @@ void BarColumns::place(QQuickItem &group, Qt::Alignment side, qreal groupWidth) 
     group.setX(qRound(align(groupWidth, width(), natural ? 0 : RESERVE / 2)));
 
     const QList<QQuickItem *> elements = shownElements(group);
-    qreal x = natural ? align(naturalWidth(group), groupWidth, EDGE_PADDING)
+    qreal x = natural ? align(naturalWidth(group), groupWidth, side == Qt::AlignLeft ? LEFT_PADDING : RIGHT_PADDING)
                       : align(_columnWidth * static_cast<qreal>(elements.size()), groupWidth, 0);
     for (QQuickItem *element : elements) {
         element->setWidth(natural ? element->implicitWidth() : _columnWidth);

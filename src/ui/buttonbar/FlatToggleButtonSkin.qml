@@ -15,7 +15,8 @@ ButtonBase {
     readonly property color color: checked ? styles.colorSelected : styles.color
 
     checkable: true
-    padding: Theme.grid
+    horizontalPadding: 2
+    bottomPadding: showLabel ? 2 : 0
     font: Theme.captionFont
     opacity: enabled ? 1 : Theme.disabledOpacity
     // Faded as a whole, or its parts would shine through each other.
@@ -31,8 +32,9 @@ ButtonBase {
             objectName: "image"
             x: Math.round((parent.width - width) / 2) + (root.down ? 2 : 0)
             y: root.down ? 4 : 2
-            width: Math.round(Theme.iconSize * root.imageScale)
+            width: Math.round(Theme.iconBox * root.imageScale)
             height: width
+            padding: Theme.grid
             name: root.checked ? root.styles.iconSelected : root.styles.icon
             color: root.color
         }
@@ -40,7 +42,7 @@ ButtonBase {
         Label {
             id: labelDisplay
             objectName: "labelDisplay"
-            y: image.height + 6
+            y: image.height + 2
             width: parent.width
             visible: root.showLabel
             text: root.text

@@ -9,6 +9,8 @@ Item {
     property string name
     // Replaces the icon's own look, unless it is wholly transparent.
     property color color: "transparent"
+    // Air around the drawing, within the icon's size.
+    property int padding
 
     readonly property size viewSize: IconSet.viewSize(name)
 
@@ -18,8 +20,10 @@ Item {
 
     Image {
         // Whole pixels: a drawing that is resampled loses its edges.
-        width: Math.round(root.width)
-        height: Math.round(root.height)
+        x: root.padding
+        y: root.padding
+        width: Math.max(0, Math.round(root.width) - 2 * root.padding)
+        height: Math.max(0, Math.round(root.height) - 2 * root.padding)
         sourceSize.width: width
         sourceSize.height: height
         source: width > 0 && height > 0 ? IconSet.source(root.name, root.color) : ""

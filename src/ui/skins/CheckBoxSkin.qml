@@ -24,17 +24,17 @@ T.CheckBox {
 
     implicitWidth: Math.max(Theme.touchSize, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchSize, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: side === "right" ? box.width + gap : 0
-    rightPadding: side === "left" ? box.width + gap : 0
-    topPadding: side === "bottom" ? box.height + gap : 3
-    bottomPadding: side === "top" ? box.height + gap : 3
+    leftPadding: side === "right" ? checkDisplay.width + gap : 0
+    rightPadding: side === "left" ? checkDisplay.width + gap : 0
+    topPadding: side === "bottom" ? checkDisplay.height + gap : 3
+    bottomPadding: side === "top" ? checkDisplay.height + gap : 3
     hoverEnabled: Device.isDesktop
     focusPolicy: Qt.TabFocus
     font: Theme.bodyFont
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     indicator: Rectangle {
-        id: box
+        id: checkDisplay
         x: root.stacked ? Math.round((root.width - width) / 2) : root.side === "left" ? root.width - width : 0
         y: !root.stacked ? Math.round((root.height - height) / 2) : root.side === "top" ? root.height - height : 0
         width: 24

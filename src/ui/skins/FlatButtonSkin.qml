@@ -15,8 +15,8 @@ ButtonBase {
     readonly property bool filled: face.color.a > 0
 
     // An icon has air of its own around it.
-    leftPadding: iconName !== "" && iconPlacement === "left" && content.hasLabel ? styles.padding / 2 : styles.padding
-    rightPadding: iconName !== "" && iconPlacement === "right" && content.hasLabel ? styles.padding / 2 : styles.padding
+    leftPadding: iconName !== "" && iconPlacement === "left" && content.hasLabel ? 0 : styles.padding
+    rightPadding: iconName !== "" && iconPlacement === "right" && content.hasLabel ? 0 : styles.padding
     verticalPadding: 4
     // The highlight of a link reaches beyond its text, which stays in line with the text around it. In a tight bar
     // the buttons touch, and their faces must not.
@@ -30,7 +30,9 @@ ButtonBase {
         iconColor: root.color
         iconPlacement: root.iconPlacement
         iconOffset: root.down ? 2 : 0
-        gap: stacked ? 2 : 6
+        // Above or below the label, the whole box and gap would not fit into a bar.
+        iconBox: stacked ? iconSize : Theme.iconBox
+        gap: stacked ? 2 : 10
         text: root.text
         font: root.font
         color: root.color

@@ -4,9 +4,11 @@ import QtQuick
 Item {
     id: root
 
-    property alias iconName: icon.name
-    property alias iconColor: icon.color
+    property alias iconName: iconDisplay.name
+    property alias iconColor: iconDisplay.color
     property int iconSize: Theme.iconSize
+    // Where this is more than `iconSize`, the drawing keeps to the label's side of it.
+    property int iconBox: iconSize
     // "left", "right", "top" or "bottom"
     property string iconPlacement: "left"
     // How far the icon is pressed down.
@@ -17,22 +19,23 @@ Item {
     property bool showLabel: true
     property int gap: 10
 
-    readonly property alias iconItem: icon
+    readonly property alias iconItem: iconDisplay
     readonly property bool stacked: iconPlacement === "top" || iconPlacement === "bottom"
     readonly property bool iconLast: iconPlacement === "right" || iconPlacement === "bottom"
     readonly property bool hasLabel: showLabel && text !== ""
+    readonly property int air: iconDisplay.width > 0 && hasLabel ? iconBox - iconSize : 0
     // What the icon and the gap take along the direction in which icon and label follow each other.
-    readonly property int iconRoom: icon.width + (icon.width > 0 && hasLabel ? gap : 0)
+    readonly property int iconRoom: iconDisplay.width + (iconDisplay.width > 0 && hasLabel ? gap + air : 0)
     readonly property int labelWidth: hasLabel ? Math.ceil(label.implicitWidth) : 0
     readonly property int labelHeight: hasLabel ? Math.ceil(label.implicitHeight) : 0
     readonly property int start: Math.round(stacked ? (height - implicitHeight) / 2 : (width - iconRoom - label.width) / 2)
 
-    implicitWidth: stacked ? Math.max(icon.width, labelWidth) : iconRoom + labelWidth
-    implicitHeight: stacked ? iconRoom + labelHeight : Math.max(icon.height, labelHeight)
+    implicitWidth: stacked ? Math.max(iconDisplay.width, labelWidth) : iconRoom + labelWidth
+    implicitHeight: stacked ? iconRoom + labelHeight : Math.max(iconDisplay.height, labelHeight)
 
     Icon {
-        id: icon
-        x: root.stacked ? Math.round((root.width - width) / 2) : root.start + (root.iconLast ? root.iconRoom + label.width - width : 0)
+        id: iconDisplay
+        x: root.stacked ? Math.round((root.width - width) / 2) : root.start + (root.iconLast ? root.iconRoom + label.width - width - root.air : root.air)
         y: root.iconOffset + (root.stacked ? root.start + (root.iconLast ? root.implicitHeight - height : 0) : Math.round((root.height - height) / 2))
         width: name === "" ? 0 : root.iconSize
         height: width

@@ -10,26 +10,29 @@ ButtonBase {
     property string nextIcon: styles.nextIcon
     property bool notice
     property int cornerRadius: Theme.radius
+    readonly property real iconScale: 1
+    readonly property real nextIconScale: 0.8
 
     Layout.fillWidth: true
-    leftPadding: iconName === "" ? Theme.margin : 14
-    rightPadding: 10
-    verticalPadding: Theme.grid
+    leftPadding: iconName === "" ? Theme.margin : Theme.grid
+    rightPadding: 5
+    verticalPadding: 6
     font: Theme.bodyFont
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: 6
 
         Icon {
-            Layout.preferredWidth: Theme.iconSize
-            Layout.preferredHeight: Theme.iconSize
+            Layout.preferredWidth: root.iconScale * Theme.iconBox
+            Layout.preferredHeight: root.iconScale * Theme.iconBox
+            padding: (Theme.iconBox - Theme.iconSize) / 2
             visible: name !== ""
             name: root.iconName
         }
 
         Label {
-            id: label
+            id: labelText
             text: root.text
             font: root.font
             maximumLineCount: 2
@@ -46,8 +49,9 @@ ButtonBase {
         }
 
         Icon {
-            Layout.preferredWidth: Math.round(0.8 * Theme.iconSize)
-            Layout.preferredHeight: Math.round(0.8 * Theme.iconSize)
+            Layout.preferredWidth: root.nextIconScale * Theme.iconBox
+            Layout.preferredHeight: root.nextIconScale * Theme.iconBox
+            padding: 5
             name: root.nextIcon
             color: Theme.muted
         }
@@ -56,6 +60,6 @@ ButtonBase {
     background: RowFace {
         button: root
         cornerRadius: root.cornerRadius
-        lineIndent: root.leftPadding + label.x
+        lineIndent: root.leftPadding + labelText.x
     }
 }

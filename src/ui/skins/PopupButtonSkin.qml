@@ -13,6 +13,7 @@ ButtonBase {
     opacity: enabled ? 1 : 0.6
 
     contentItem: IconLabel {
+        objectName: "grp_iconLabel"
         iconName: root.iconType
         iconSize: 50
         gap: 4

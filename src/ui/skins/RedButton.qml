@@ -13,6 +13,7 @@ ButtonBase {
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     contentItem: IconLabel {
+        objectName: "grp_iconLabel"
         iconName: root.iconType
         iconColor: Theme.inverse
         iconSize: 40

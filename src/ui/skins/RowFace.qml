@@ -36,8 +36,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: root.cornerRadius
-            // A wash: at full strength these greys would drown the label.
-            opacity: root.button.down ? 0.35 : root.button.hovered && root.button.enabled ? 0.18 : 0
+            // Under a resting pointer only a wash: at full strength these greys drown the icon and the arrow.
+            opacity: root.button.down ? 1 : root.button.hovered && root.button.enabled ? 0.18 : 0
             gradient: Gradient {
                 GradientStop { position: 0; color: (root.button.down ? Theme.rowDownStops : Theme.rowOverStops)[0] }
                 GradientStop { position: 1; color: (root.button.down ? Theme.rowDownStops : Theme.rowOverStops)[1] }

@@ -33,7 +33,7 @@ QtObject {
                      "height": Theme.fieldHeight },
         "Link": { "padding": 0 },
         "Inverse": { "color": Theme.inverse },
-        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin },
+        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.inter(15, Font.DemiBold), "padding": 15 },
         "Cancel": { "icon": "normal_40x40/Cancel" },
         "Close": { "icon": "normal_40x40/Cancel" },
 

@@ -15,6 +15,8 @@ ViewLayout {
         text: root.title
         font: Theme.titleFont
         color: Theme.inverse
+        style: Text.Sunken
+        styleColor: Theme.black
         maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
