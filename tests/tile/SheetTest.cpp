@@ -1,5 +1,7 @@
 // Draws the sheets of all icons and of all components in each of their states; scripts/sheets runs it.
 #include "support/window/ScreenTest.h"
+#include "tile/components/FXGIconButton.h"
+#include "tile/components/OfflineMessage.h"
 #include "ui/buttonbar/StyledButtonBar.h"
 #include "ui/carousel/Carousel.h"
 #include "ui/forms/DatePicker.h"
@@ -7,6 +9,8 @@
 #include "ui/forms/RichTextCheckBox.h"
 #include "ui/forms/TextInput.h"
 #include "ui/forms/ToggleSwitchWithLabel.h"
+#include "ui/lists/OrientableList.h"
+#include "ui/webview/WebView.h"
 
 #include <QPainter>
 #include <QStringListModel>
@@ -82,6 +86,26 @@ constexpr Sample SAMPLES[] = {
      "ImageContainer { source: ':/pictures/camera_offline.svg'; label: 'Porch'; availableWidth: 320; "
      "availableHeight: 110 }"},
     {"Waiting", "StatusOverlay { Layout.fillWidth: true; implicitHeight: 130; busy: true; text: 'Saving…' }"},
+    {"Orientable list",
+     "OrientableListLayout { implicitHeight: 100; list: form.rooms; itemRenderer: Item { id: room; width: 320; "
+     "height: 100; required property QtObject modelData; Heading { anchors.centerIn: parent; "
+     "text: room.modelData.objectName } } }",
+     "rightButton"},
+    {"Web view, loading", "WebViewLayout { implicitHeight: 140; webView: form.loading }"},
+    {"Web view, failed", "WebViewLayout { implicitHeight: 250; webView: form.failed }", "retryButton"},
+    {"Offline", "OfflineMessageSkin { Layout.fillWidth: true; implicitHeight: 130; host: form.offline }"},
+    {"Tiles",
+     "Rectangle { Layout.fillWidth: true; implicitHeight: 150; color: Theme.deep; Row { anchors.centerIn: parent; "
+     "Repeater { model: [form.tile, form.doomedTile]; TileObjectSkin { required property var modelData; "
+     "width: 112; height: 137; host: modelData } } } }",
+     "plcLib"},
+    {"Item buttons",
+     "RowLayout { ItemConfigSkin { text: 'Settings' } OrderUpSkin {} OrderDownSkin {} OrderLeftSkin {} "
+     "OrderRightSkin {} }",
+     "Settings"},
+    {"Inbox row",
+     "PushNotificationRenderer { Layout.fillWidth: true; text: 'Front door'; message: 'The door was opened.'; "
+     "pnTimestamp: '1 May, 12:00'; leadsOn: true }"},
 };
 
 constexpr const char *STATES[] = {"up", "over", "down", "focused", "disabled"};
@@ -113,6 +137,19 @@ public:
         for (int turn = 1; turn <= 4; ++turn)
             turns << new ui::BarData({}, turn, QString("CamOrientation%1").arg(turn), &_orientation);
         _orientation.setItems(turns);
+        QObjectList rooms;
+        for (const char *name : {"Kitchen", "Attic", "Porch"})
+            rooms.emplaceBack(new QObject(&_rooms))->setObjectName(name);
+        _rooms.items()->setItems(rooms);
+        _rooms.setLandscape(true);
+        _loading.setUrl(QUrl("https://home.example"));
+        _failed.web()->reportError(QUrl("https://home.example"), 102, "net::ERR_CONNECTION_REFUSED");
+        _offline.setMsg("There is no network connection.");
+        _tile.setLabel("Powerline");
+        _tile.setStyleName("plcLib");
+        _doomedTile.setLabel("Cameras");
+        _doomedTile.setStyleName("ipcam");
+        _doomedTile.setDeleteState(true);
     }
 
     /// Puts the sample into the state by real input.
@@ -122,8 +159,11 @@ public:
         const QVariantMap form{
             {"empty", field(_empty)},       {"wrong", field(_wrong)},       {"date", field(_date)},
             {"toggle", field(_toggle)},     {"terms", field(_terms)},       {"error", field(_error)},
-            {"carousel", field(_carousel)}, {"infrared", field(_infrared)}, {"orientation", field(_orientation)}};
-        QQuickItem *root = showQml(QString("Rectangle { property var form; color: Theme.page; width: %1; "
+            {"carousel", field(_carousel)}, {"infrared", field(_infrared)}, {"orientation", field(_orientation)},
+            {"rooms", field(_rooms)},       {"loading", field(_loading)},   {"failed", field(_failed)},
+            {"offline", field(_offline)},   {"tile", field(_tile)},         {"doomedTile", field(_doomedTile)}};
+        QQuickItem *root = showQml(QString("import Tamberu.Tile\n"
+                                           "Rectangle { property var form; color: Theme.page; width: %1; "
                                            "height: column.height + 16\n"
                                            "ColumnLayout { id: column; x: 12; y: 8; width: parent.width - 24; %2 } }")
                                        .arg(CELL_WIDTH)
@@ -161,6 +201,12 @@ private:
     ui::Carousel _carousel;
     ui::StyledButtonBar _infrared;
     ui::StyledButtonBar _orientation;
+    ui::OrientableList _rooms;
+    ui::WebView _loading;
+    ui::WebView _failed;
+    tile::OfflineMessage _offline;
+    tile::FXGIconButton _tile;
+    tile::FXGIconButton _doomedTile;
 };
 
 TEST_F(Sheet, OfAllIcons)
