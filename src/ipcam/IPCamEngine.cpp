@@ -125,6 +125,11 @@ void IPCamEngine::setCurrentCamAddress(const QString &ip, quint16 port)
     _parts->link.setCurrentCamAddress(ip, port);
 }
 
+void IPCamEngine::sendToCurrentCam(const P2PIPCamStructuredMsg &message)
+{
+    _parts->link.sendToCurrentCam(message);
+}
+
 CamServers IPCamEngine::servers() const
 {
     return _parts->remote.servers();

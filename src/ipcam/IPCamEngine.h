@@ -17,6 +17,7 @@ namespace ipcam {
 class DataTransferMeasure;
 class JpgBuilder;
 class LANDeviceList;
+class P2PIPCamStructuredMsg;
 
 /// It talks to one camera at a time, the current one. Every operation returns at once and reports by a signal; a peer
 /// that stays silent is reported only by relayFailed(), so screens keep time-outs of their own.
@@ -47,6 +48,8 @@ public:
     quint16 currentCamUDPPort() const;
     /// Also listens on that port number.
     void setCurrentCamAddress(const QString &ip, quint16 port);
+    /// For the commands that have no operation here. Without an address nothing is sent.
+    void sendToCurrentCam(const P2PIPCamStructuredMsg &message);
     CamServers servers() const;
     /// They hold until a master server names others.
     void setServers(const CamServers &servers);

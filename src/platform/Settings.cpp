@@ -126,7 +126,7 @@ constexpr Key KEYS[] = {
     {"camera.relay2", HOST, "The alternate relay server"},
     {"camera.table", TABLE, "The table that decodes login challenges, in place of the embedded one"},
     {"camera.fillByte", HEX2, "The fill byte of the camera login"},
-    {"camera.mask", HEX8, "The mask of the camera login"},
+    {"camera.mask", HEX8, "The mask over the first and the last chunk of a camera picture"},
     {"camera.idStart", NUMBER, "The start value of the camera device id"},
     {"camera.idModulus", POSITIVE, "The modulus of the camera device id"},
     {"camera.idAddend", NUMBER, "The addend of the camera device id"},

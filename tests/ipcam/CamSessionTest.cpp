@@ -165,6 +165,17 @@ TEST_F(CamSessionTest, ACameraAtHomeMayAnswerFromThereWhileItIsReachedByAnotherA
     EXPECT_THAT(takeEvents(), ElementsAre("applied"));
 }
 
+TEST_F(ScriptedCameraTest, ACommandGoesOutOnlyWhileTheAddressIsKnown)
+{
+    const P2PIPCam_SEND_CMMD command(P2PIPCam_SEND_CMMD::CMMD_QUALITY_LOWEST);
+    engine().sendToCurrentCam(command);
+    engine().setCurrentCamAddress("", port.port());
+    engine().sendToCurrentCam(command);
+    pass();
+    EXPECT_THAT(heard, ElementsAre(datagram(42, "GET /cmmd=13E0")));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
 TEST_F(ScriptedCameraTest, AnswersOneChallengeAtATime)
 {
     const QByteArray challenge = datagram(38, QByteArray(16, 'c'));

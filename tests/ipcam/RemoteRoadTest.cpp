@@ -213,6 +213,16 @@ TEST_F(RemoteRoadTest, AServerIsKnownByTheAddressOfItsName)
     ASSERT_SOON(!pictures.isEmpty());
 }
 
+TEST_F(RemoteRoadTest, PicturesAlsoArriveThroughTheUdpRelayWhichNamesNoSenders)
+{
+    set("extensions.disabled", "udp");
+    engine().setCurrentCamAddress("", 4000);
+    ASSERT_SOON(home.udpRelay.openPorts().contains(4000));
+    engine().connectToRemoteCam(configOf(site.cabin), true);
+    ASSERT_SOON(!pictures.isEmpty());
+    EXPECT_EQ(pictures, site.cabin.lens.taken());
+}
+
 TEST_F(RemoteRoadTest, PeersCannotMakeTheEngineOpenPortsWithoutEnd)
 {
     connectTo(site.boat);
