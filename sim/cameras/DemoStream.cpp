@@ -28,7 +28,7 @@ void DemoStream::serve(QTcpSocket *socket)
                   "Connection: close\r\n\r\n");
 
     auto *pace = new platform::Timer(FRAME_INTERVAL, platform::Timer::ENDLESS, socket);
-    const auto sendPicture = [this, socket, pace] {
+    const auto sendPicture = [this, socket] {
         // A viewer who falls behind misses pictures.
         if (has(Fault::Silent) || socket->state() != QTcpSocket::ConnectedState || socket->bytesToWrite() > 1'000'000)
             return;
@@ -36,8 +36,6 @@ void DemoStream::serve(QTcpSocket *socket)
         const QByteArray part = "--frame\r\nContent-Type: image/jpeg\r\nContent-Length: "
                                 + QByteArray::number(jpeg.size()) + "\r\n\r\n" + jpeg + "\r\n";
         socket->write(has(Fault::Garbled) ? garbled(part) : part);
-        if (pace->currentCount() + 1 == picturesPerAnswer)
-            socket->disconnectFromHost();
     };
     connect(pace, &platform::Timer::tick, this, sendPicture);
     pace->start();

@@ -25,8 +25,6 @@ public:
     int viewers() const { return _viewers; }
 
     Lens lens{"town", scenes::town};
-    /// After so many pictures it ends an answer; 0 for never.
-    int picturesPerAnswer = 0;
 
 private:
     static constexpr auto PATH = "/town-square.mjpg";
