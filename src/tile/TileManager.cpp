@@ -15,7 +15,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.tile.TileManager")
 
-using enum TileObject::Status;
+using enum TileEvent::Status;
 
 } // namespace
 

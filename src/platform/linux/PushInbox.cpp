@@ -13,10 +13,11 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.PushInbox")
 
 void PushInbox::add(const QByteArray &notification)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(notification);
-    if (!document.isObject())
+    // Read as the element that it will be: one that only just nests within Qt's limit would spoil the whole inbox.
+    const QJsonArray alone = QJsonDocument::fromJson('[' + notification + ']').array();
+    if (alone.size() != 1 || !alone.first().isObject())
         return;
-    QJsonObject entry = document.object();
+    QJsonObject entry = alone.first().toObject();
     if (!entry.contains("timestamp"))
         entry.insert("timestamp", Clock::current().now().toMSecsSinceEpoch());
     entries().prepend(entry);
