@@ -3,6 +3,7 @@
 
 #include "sim/cameras/CameraSite.h"
 #include "sim/cloud/Cloud.h"
+#include "sim/cloud/CloudCameras.h"
 #include "sim/frame/Device.h"
 #include "sim/gateways/GatewayCloud.h"
 #include "sim/powerline/Powerline.h"
@@ -34,6 +35,7 @@ public:
     FormApi formApi{this};
     UdpRelay udpRelay{this};
     Cloud cloud{this};
+    CloudCameras cloudCameras{cloud};
     PushService push{this};
     CameraSite cameras{cloud, this};
     GatewayCloud gateways{cloud, this};

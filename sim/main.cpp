@@ -80,6 +80,9 @@ int main(int argc, char *argv[])
                 out << device->address().toString() << '\t' << device->name() << Qt::endl;
             return 0;
         }
+        // Only the cloud can bring a stream into the camera list.
+        home.cloudCameras.addStream("Town square", home.cameras.demoStream.url().toString(),
+                                    sim::DemoStream::DEMO_CAM_ID);
         for (const QString &assignment : parser.values(faultOption))
             applyFault(home, assignment);
         for (const QString &hint : home.hints())

@@ -1,6 +1,7 @@
 #include "app/ApplicationContext.h"
 
 #include "common/utils/SuspendTimer.h"
+#include "ipcam/IPCamEngine.h"
 
 namespace app {
 
@@ -16,6 +17,11 @@ ApplicationContext::ApplicationContext()
     });
 
     account.daos.setParent(this); // so that checkProperties() reaches it
+
+    account.daos.registerDAO(&camDAO);
+    connect(&account.userModel, &zcloud::UserModel::linksChanged, this,
+            [this] { peekboxModel.setHref(account.userModel.hrefCams()); });
+    ipcam::IPCamEngine::getInstance()->setCredentials(&account.zcloud);
 }
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "common/utils/ActivationManager.h"
 #include "common/utils/LogTarget.h"
 #include "domvari/DomvariServices.h"
+#include "ipcam/cloud/CamDAO.h"
+#include "ipcam/cloud/CamListModel.h"
 #include "zcloud/CloudAccount.h"
 
 namespace app {
@@ -22,6 +24,8 @@ public:
     zcloud::CloudAccount account;
     domvari::DomvariServices homeAutomation{account};
     domvari::DomvariModel &domvariModel = homeAutomation.model;
+    ipcam::CamDAO camDAO{&account.zcloud};
+    ipcam::CamListModel peekboxModel{&account.daos};
 };
 
 } // namespace app

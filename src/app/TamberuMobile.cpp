@@ -5,6 +5,7 @@
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
 #include "domvari/DomvariTile.h"
+#include "ipcam/CameraTile.h"
 #include "nativeextensions/push/PushNotification.h"
 #include "nativeextensions/system/System.h"
 #include "platform/LifeCycle.h"
@@ -82,6 +83,10 @@ void TamberuMobile::onBuildSettingsDone()
     _tm->setEnabledTiles(0);
     if (isEnabled("qoru"))
         _tm->registerTile<plclib::NetworkTile>();
+    if (isEnabled("cam")) {
+        _tm->registerTile<ipcam::CameraTile>();
+        zcloud::CloudSyncManager::instance()->sync(&_context.peekboxModel);
+    }
     if (isEnabled("dv")) {
         _tm->registerTile<domvari::DomvariTile>(&_context.domvariModel);
         zcloud::CloudSyncManager::instance()->sync(&_context.domvariModel.gateways());

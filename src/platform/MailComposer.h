@@ -5,7 +5,7 @@
 
 namespace platform::MailComposer {
 
-/// The attached file must stay where it is until the mail has been sent.
-void open(const QString &subject, const QString &body, const QString &attachmentPath);
+/// The attached file must stay where it is until the mail has been sent. False when no mail program could be started.
+bool open(const QString &subject, const QString &body, const QString &attachmentPath);
 
 } // namespace platform::MailComposer

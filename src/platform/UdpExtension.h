@@ -44,7 +44,7 @@ public:
     virtual QString getSubnetMask() const { return {}; }
 
     virtual bool saveSnapshot(const Snapshot & /*snapshot*/, const QStringList & /*texts*/) { return false; }
-    virtual void createEMail(const QString & /*subject*/, const QString & /*body*/, const Snapshot & /*snapshot*/) { }
+    virtual bool createEMail(const QString & /*subject*/, const QString & /*body*/, const Snapshot & /*snapshot*/) { return true; }
 
 signals:
     /// The code "status" announces a datagram, with a prefix, "-" and its id as the level; it must be fetched at once.

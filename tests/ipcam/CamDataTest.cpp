@@ -46,8 +46,8 @@ TEST_F(CamDataTest, TheStoredFormKeepsTheRecordButNeitherItsPasswordNorItsRoad)
     ASSERT_EQ(record.password(), "sesame");
 
     CamData copy;
-    copy.init(record.toObject());
-    EXPECT_EQ(copy.toObject(), record.toObject());
+    copy.init(record.storedProperties());
+    EXPECT_EQ(copy.storedProperties(), record.storedProperties());
     EXPECT_EQ(copy.macAddress(), MAC);
     EXPECT_EQ(copy.name(), "Porch");
     EXPECT_EQ(copy.rotation(), 90);
@@ -88,7 +88,7 @@ TEST_F(CamDataTest, StreamCamerasHaveNoLoginAndAreToldApart)
 {
     CamData harbour, sameHarbour, square;
     harbour.setConfig(StreamCamConfig{"https://demo.test/1", "harbour"});
-    sameHarbour.init(harbour.toObject());
+    sameHarbour.init(harbour.storedProperties());
     square.setConfig(StreamCamConfig{"https://demo.test/2", "square"});
     harbour.setPassword("sesame");
 

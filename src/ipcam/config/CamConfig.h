@@ -17,6 +17,8 @@ struct PeekboxConfig
 
     /// Whether the text has the form in which factory passwords are printed: ABCD-EFGH-IJKL-MNOP.
     static bool isDefaultPassword(const QString &text);
+    /// The password that the user means by this text: the hyphens of the printed form are no part of it, others are.
+    static QString passwordOf(QString text) { return isDefaultPassword(text) ? text.remove(u'-') : text; }
 
     /// Empty unless the MAC address is complete.
     QString deviceId() const;

@@ -1,5 +1,7 @@
 #include "ipcam/model/CamData.h"
 
+#include "ipcam/persistence/DemoCamManager.h"
+
 namespace ipcam {
 namespace {
 
@@ -59,7 +61,8 @@ void CamData::init(const QVariantMap &source)
     setFps(source.value("fps", _fps).toUInt());
     if (holds<DevParametersPtr>(source.value("parameters")))
         setParameters(source.value("parameters").value<DevParametersPtr>());
-    setSync(source.value("sync", _sync).toInt());
+    if (const uint sync = source.value("sync", int(_sync)).toUInt(); sync <= SyncState::DELETE_DONE)
+        setSync(SyncState(sync));
     setHref(source.value("href", _href).toString());
 }
 
@@ -79,9 +82,9 @@ void CamData::initPicture(const QVariantMap &source)
         setPictureDate(source.value("pictureDate").toDateTime());
 }
 
-QVariantMap CamData::toObject() const
+QVariantMap CamData::storedProperties() const
 {
-    QVariantMap object{{"config", _config.toObject()}, {"order", _order}, {"rotation", _rotation}, {"sync", _sync}};
+    QVariantMap object{{"config", _config.toObject()}, {"order", _order}, {"rotation", _rotation}, {"sync", int(_sync)}};
     if (_name)
         object.insert("name", *_name);
     if (!_href.isEmpty())
@@ -91,6 +94,29 @@ QVariantMap CamData::toObject() const
     if (_pictureDate.isValid())
         object.insert("pictureDate", _pictureDate);
     return object;
+}
+
+void CamData::takeOver(const CamData &other)
+{
+    common::assign(this, _name, other._name, &CamData::nameChanged);
+    setSync(other._sync);
+    setHref(other._href);
+    setConfig(other._config);
+    setPicture(other._picture);
+    setPictureDate(other._pictureDate);
+    setOrder(other._order);
+    setRotation(other._rotation);
+    setConnectionType(other._connectionType);
+    setIp(other._ip);
+    setPort(other._port);
+    setServers(other._servers);
+    setFps(other._fps);
+    setParameters(other._parameters);
+}
+
+bool CamData::nonConfigurable() const
+{
+    return isPeekbox() && DemoCamManager::isDemoCam(macAddress());
 }
 
 void CamData::setPassword(const QString &password)
@@ -113,6 +139,12 @@ void CamData::setConnectionType(ConnectionType type)
 void CamData::setParameters(const DevParametersPtr &block)
 {
     common::assign(this, _parameters, block, &CamData::parametersChanged);
+}
+
+qsizetype indexOfCam(const CamRecords &records, const CamData &cam)
+{
+    const auto found = std::ranges::find_if(records, [&](const CamPtr &record) { return record->equals(&cam); });
+    return found == records.end() ? -1 : found - records.begin();
 }
 
 } // namespace ipcam

@@ -6,6 +6,8 @@
 #include "ipcam/model/DevParameters.h"
 
 #include "common/model/DeviceInfo.h"
+#include "common/persistence/IPersistedData.h"
+#include "zcloud/CloudSyncManager.h"
 
 #include <QDateTime>
 
@@ -13,17 +15,21 @@
 
 namespace ipcam {
 
-class CamData : public QObject
+using SyncState = zcloud::CloudSyncManager::State;
+
+class CamData : public QObject, public common::IPersistedData
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(int sync READ sync WRITE setSync NOTIFY syncChanged)
+    Q_PROPERTY(int sync READ sync NOTIFY syncChanged)
     Q_PROPERTY(QString href READ href WRITE setHref NOTIFY hrefChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY configChanged)
     Q_PROPERTY(QString macAddress READ macAddress NOTIFY configChanged)
     Q_PROPERTY(bool isPeekbox READ isPeekbox NOTIFY configChanged)
+    Q_PROPERTY(bool nonConfigurable READ nonConfigurable NOTIFY configChanged)
     Q_PROPERTY(common::DeviceInfo *deviceInfo READ deviceInfo CONSTANT)
     Q_PROPERTY(QByteArray picture READ picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(QDateTime pictureDate READ pictureDate WRITE setPictureDate NOTIFY pictureDateChanged)
     Q_PROPERTY(ConnectionType connectionType READ connectionType WRITE setConnectionType NOTIFY connectionTypeChanged)
     Q_PROPERTY(uint order READ order WRITE setOrder NOTIFY orderChanged)
@@ -44,9 +50,11 @@ public:
 
     /// Fills the record from a stored object or one from the cloud. Its "config" is a CamConfig or the stored form of
     /// one.
-    void init(const QVariantMap &source);
+    void init(const QVariantMap &source) override;
     /// What survives a restart, but for the password, which belongs in the secure store.
-    QVariantMap toObject() const;
+    QVariantMap storedProperties() const override;
+    /// Becomes like the other record in everything.
+    void takeOver(const CamData &other);
 
     /// Whether both records are about the same camera.
     bool equals(const CamData *other) const { return other && _config.key() == other->_config.key(); }
@@ -56,9 +64,8 @@ public:
     bool hasName() const { return _name.has_value(); }
     QString name() const { return _name.value_or(QString()); }
     void setName(const QString &name) { common::assign(this, _name, name, &CamData::nameChanged); }
-    /// The state of the cloud sync.
-    int sync() const { return _sync; }
-    void setSync(int sync) { common::assign(this, _sync, sync, &CamData::syncChanged); }
+    SyncState sync() const { return _sync; }
+    void setSync(SyncState sync) { common::assign(this, _sync, sync, &CamData::syncChanged); }
     /// Empty until the cloud has told it.
     QString href() const { return _href; }
     void setHref(const QString &href) { common::assign(this, _href, href, &CamData::hrefChanged); }
@@ -66,6 +73,8 @@ public:
     const CamConfig &config() const { return _config; }
     void setConfig(const CamConfig &config) { common::assign(this, _config, config, &CamData::configChanged); }
     bool isPeekbox() const { return _config.peekbox() != nullptr; }
+    /// One of the maker's demo cameras, whose settings are not the user's to change.
+    bool nonConfigurable() const;
     // Empty for a stream camera, which also takes no password.
     QString deviceId() const { return isPeekbox() ? _config.peekbox()->deviceId() : QString(); }
     QString macAddress() const { return isPeekbox() ? _config.peekbox()->peekboxId : QString(); }
@@ -75,6 +84,7 @@ public:
     common::DeviceInfo *deviceInfo() const { return _deviceInfo; }
     /// The preview, a JPEG.
     QByteArray picture() const { return _picture; }
+    bool hasPicture() const { return !_picture.isEmpty(); }
     void setPicture(const QByteArray &jpeg) { common::assign(this, _picture, jpeg, &CamData::pictureChanged); }
     QDateTime pictureDate() const { return _pictureDate; }
     void setPictureDate(const QDateTime &at) { common::assign(this, _pictureDate, at, &CamData::pictureDateChanged); }
@@ -119,7 +129,7 @@ private:
     void initPicture(const QVariantMap &source);
 
     std::optional<QString> _name;
-    int _sync = 0;
+    SyncState _sync = SyncState::NONE;
     QString _href;
     CamConfig _config;
     common::DeviceInfo *_deviceInfo;
@@ -135,5 +145,12 @@ private:
     uint _fps = 0;
     DevParametersPtr _parameters;
 };
+
+/// A screen keeps its camera's record alive, also when the camera leaves the list.
+using CamPtr = std::shared_ptr<CamData>;
+using CamRecords = QList<CamPtr>;
+
+/// Of the first record that equals this one; -1 without any.
+qsizetype indexOfCam(const CamRecords &records, const CamData &cam);
 
 } // namespace ipcam

@@ -4,9 +4,9 @@
 
 namespace nativeextensions::Mail {
 
-void SendTo(const QString &subject, const QString &body, const QString &attachmentPath)
+bool SendTo(const QString &subject, const QString &body, const QString &attachmentPath)
 {
-    platform::MailComposer::open(subject, body, attachmentPath);
+    return platform::MailComposer::open(subject, body, attachmentPath);
 }
 
 } // namespace nativeextensions::Mail

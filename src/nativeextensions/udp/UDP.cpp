@@ -119,10 +119,10 @@ bool UDP::saveSnapshot(const QString &path, int rotation, int exifSize, const QS
     return _context->saveSnapshot({path, rotation, exifSize, attachments}, texts);
 }
 
-void UDP::createEMail(const QString &subject, const QString &body, const QString &path, int rotation, int exifSize,
+bool UDP::createEMail(const QString &subject, const QString &body, const QString &path, int rotation, int exifSize,
                       const QStringList &attachments)
 {
-    _context->createEMail(subject, body, {path, rotation, exifSize, attachments});
+    return _context->createEMail(subject, body, {path, rotation, exifSize, attachments});
 }
 
 void UDP::onStatus(const QString &code, const QString &level)

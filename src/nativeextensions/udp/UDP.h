@@ -56,7 +56,8 @@ public:
     /// Puts the picture into the photo library; false when it was not saved.
     bool saveSnapshot(const QString &path, int rotation, int exifSize, const QStringList &attachments,
                       const QStringList &texts);
-    void createEMail(const QString &subject, const QString &body, const QString &path, int rotation, int exifSize,
+    /// False when no mail was opened.
+    bool createEMail(const QString &subject, const QString &body, const QString &path, int rotation, int exifSize,
                      const QStringList &attachments);
 
 signals:

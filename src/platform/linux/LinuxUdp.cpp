@@ -148,14 +148,14 @@ bool LinuxUdp::saveSnapshot(const Snapshot &snapshot, const QStringList &texts)
     return picture && PhotoLibrary::add(snapshot.fileName(), *picture);
 }
 
-void LinuxUdp::createEMail(const QString &subject, const QString &body, const Snapshot &snapshot)
+bool LinuxUdp::createEMail(const QString &subject, const QString &body, const Snapshot &snapshot)
 {
     const auto picture = snapshot.finished();
     QSaveFile copy(Folders::cache().filePath(snapshot.fileName()));
     if (picture && copy.open(QIODevice::WriteOnly) && copy.write(*picture) >= 0 && copy.flush() && copy.commit())
-        MailComposer::open(subject, body, copy.fileName());
-    else
-        qCCritical(lc) << "Cannot prepare the picture for a mail:" << snapshot.path;
+        return MailComposer::open(subject, body, copy.fileName());
+    qCCritical(lc) << "Cannot prepare the picture for a mail:" << snapshot.path;
+    return false;
 }
 
 } // namespace platform

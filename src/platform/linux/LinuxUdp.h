@@ -31,7 +31,7 @@ public:
     QString getSubnetMask() const override;
 
     bool saveSnapshot(const Snapshot &snapshot, const QStringList &texts) override;
-    void createEMail(const QString &subject, const QString &body, const Snapshot &snapshot) override;
+    bool createEMail(const QString &subject, const QString &body, const Snapshot &snapshot) override;
 
 private:
     /// The socket of that port, opened if need be; null after a failure, which is reported.

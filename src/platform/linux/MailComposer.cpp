@@ -9,7 +9,7 @@ namespace {
 Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.MailComposer")
 }
 
-void open(const QString &subject, const QString &body, const QString &attachmentPath)
+bool open(const QString &subject, const QString &body, const QString &attachmentPath)
 {
     QStringList arguments{"--utf8"};
     // xdg-email refuses an option whose value is empty.
@@ -18,8 +18,10 @@ void open(const QString &subject, const QString &body, const QString &attachment
     if (!body.isEmpty())
         arguments << "--body" << body;
     arguments << "--attach" << QFileInfo(attachmentPath).absoluteFilePath();
-    if (!QProcess::startDetached("xdg-email", arguments))
+    const bool started = QProcess::startDetached("xdg-email", arguments);
+    if (!started)
         qCCritical(lc) << "Cannot open a mail: xdg-email did not start";
+    return started;
 }
 
 } // namespace platform::MailComposer

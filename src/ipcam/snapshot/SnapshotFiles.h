@@ -1,0 +1,16 @@
+// Writes snapshots to files and hands them on: on a desktop by the picture folder, elsewhere by the documents folder.
+#pragma once
+
+#include "ipcam/snapshot/Snapshot.h"
+
+/// No file is ever replaced: a name that is taken gets a number. False means that nothing was handed on.
+namespace ipcam::SnapshotFiles {
+
+/// Whether this device has a place for pictures at all.
+bool supportsAddBitmapData();
+
+bool save(const Snapshot &snapshot);
+/// Opens a new mail with the picture attached.
+bool share(const Snapshot &snapshot);
+
+} // namespace ipcam::SnapshotFiles

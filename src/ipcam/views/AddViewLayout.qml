@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Cam
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property AddCamView view
+    readonly property bool checking: view.panel === AddCamView.Checking
+    readonly property bool failed: view.panel === AddCamView.Error
+
+    title: Texts.get("views.cam.AddView.title")
+    scroller.visible: !checking && !failed
+
+    bottomActionContent: BarCancelApply {
+        applyEnabled: !root.checking
+        applyLabel: root.failed ? Texts.get("views.cam.AddView.retry") : Texts.get("views.cam.AddView.apply")
+    }
+
+    simpleContent: OnDemand {
+        anchors.fill: parent
+        active: root.checking || root.failed
+
+        CamNotice {
+            objectName: root.failed ? "lbl_timeOut" : "lbl_checkingData"
+            text: root.failed ? Texts.get("views.cam.AddView.lbl_timeOut")
+                              : Texts.get("views.cam.AddView.lbl_checkingData")
+
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.checking
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: Theme.margin
+
+        CamImage {
+            objectName: "img_device"
+            implicitWidth: 70
+            implicitHeight: 91
+        }
+
+        Label {
+            text: Texts.get("views.cam.AddView.text")
+            lineHeight: 1.15
+        }
+    }
+
+    FlatButtonSkin {
+        objectName: "btn_scanDatamatrix"
+        Layout.fillWidth: true
+        visible: root.view.canScan
+        styleName: "Outline"
+        iconName: "selected_40x40/ScanBarCode"
+        text: Texts.get("views.cam.AddView.scan")
+        onClicked: root.view.scan()
+    }
+
+    TextInputLayout {
+        objectName: "tin_macAddress"
+        field: root.view.macAddress
+        label: Texts.get("views.cam.AddView.lbl_id")
+    }
+
+    TextInputLayout {
+        objectName: "tin_password"
+        field: root.view.password
+        label: Texts.get("views.cam.AddView.lbl_password")
+    }
+}

@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Cam
+import Tamberu.Tile
+import Tamberu.Ui
+
+CamFullScreenViewSkin {
+    id: root
+
+    required property CamFullScreenView view
+    readonly property bool online: view.state === CamFullScreenView.Online
+    readonly property bool live: online && view.picture.shown
+
+    title: view.device.name
+
+    bottomActionContent: Bar {
+        visible: !root.online
+
+        leftContent: ButtonClose {}
+        rightContent: FlatButtonSkin {
+            objectName: "button_reconnect"
+            styleName: "Primary"
+            iconName: "normal_40x40/Refresh"
+            text: Texts.get("views.cam.CamFullScreenView.reconnect")
+            onClicked: root.view.reconnect()
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        TapHandler {
+            onTapped: root.view.tapped()
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 4 * Theme.margin, 400)
+        spacing: Theme.margin
+        visible: !root.live
+
+        BusyIndicator {
+            objectName: "bi_connecting"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.online && root.view.busyShown
+            color: Theme.inverse
+        }
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            visible: !root.online
+            name: visible ? "extra/Offline" : ""
+            color: Theme.inverseMuted
+        }
+
+        Label {
+            objectName: "label_state"
+            visible: !root.online || root.view.connectingShown
+            color: Theme.inverse
+            lineHeight: 1.15
+            horizontalAlignment: Text.AlignHCenter
+            text: root.online ? Texts.get("views.cam.CamFullScreenView.connecting")
+                : root.view.state === CamFullScreenView.Offline ? Texts.get("views.cam.CamFullScreenView.offline")
+                : Texts.get("views.cam.CamFullScreenView.timeout")
+        }
+    }
+
+    LivePictureItem {
+        readonly property bool turned: root.view.device.rotation % 180 === 90
+
+        objectName: "img"
+        anchors.centerIn: parent
+        width: turned ? parent.height : parent.width
+        height: turned ? parent.width : parent.height
+        visible: root.live
+        picture: root.view.picture
+        Accessible.role: Accessible.Graphic
+        Accessible.name: Texts.get("views.cam.CamFullScreenView.picture", [root.title])
+
+        RotationAnimation on rotation {
+            to: root.view.device.rotation
+            duration: 100
+        }
+    }
+
+    PhotoFlash {
+        id: flash
+        anchors.fill: parent
+    }
+
+    LivePanel {
+        x: Theme.grid
+        y: Theme.grid
+        width: Math.min(implicitWidth, parent.width - 2 * x)
+
+        FlatButtonSkin {
+            objectName: "button_back"
+            styleName: "Inverse"
+            iconName: "normal_40x40/Previous"
+            Accessible.name: Texts.get("views.cam.CamFullScreenView.back")
+            onClicked: root.view.goBack()
+        }
+
+        ColumnLayout {
+            Layout.rightMargin: 12
+            spacing: 0
+
+            Label {
+                objectName: "camName"
+                text: root.title
+                color: Theme.inverse
+                font: Theme.strongFont
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+
+            Label {
+                objectName: "details"
+                visible: root.live && text !== ""
+                text: root.view.details
+                color: Theme.inverseMuted
+                font: Theme.captionFont
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    LivePanel {
+        x: root.landscape ? parent.width - width - Theme.grid : Math.round((parent.width - width) / 2)
+        y: parent.height - height - (root.landscape ? Theme.grid : 3 * Theme.grid)
+        visible: root.online
+
+        FlatButtonSkin {
+            objectName: "button_snapshot"
+            styleName: "Inverse"
+            iconName: "normal_40x40/Snapshot"
+            text: Texts.get("views.cam.CamFullScreenView.snapshot")
+            enabled: root.live
+            onClicked: root.view.takeSnapshot()
+        }
+
+        FlatButtonSkin {
+            objectName: "button_share"
+            styleName: "Inverse"
+            iconName: "normal_40x40/Share"
+            text: Texts.get("views.cam.CamFullScreenView.share")
+            enabled: root.live
+            onClicked: root.view.share()
+        }
+    }
+
+    DisconnectRelayedLayout {
+        prompt: root.view.relayPrompt
+    }
+
+    Connections {
+        target: root.view
+
+        function onSnapshotSaved() {
+            flash.play()
+        }
+    }
+
+    Shortcut {
+        sequence: "Esc"
+        enabled: Device.isDesktop && root.enabled && root.visible
+        onActivated: root.view.escapePressed()
+    }
+}

@@ -1,0 +1,68 @@
+// Edits one camera: its name and rotation in its record, everything else in the camera itself.
+#pragma once
+
+#include "ipcam/events/CamEvents.h"
+#include "ipcam/views/CamSettingsForm.h"
+
+#include "common/utils/SuspendTimer.h"
+#include "ui/views/BaseStatesView.h"
+
+namespace ipcam {
+
+class CamManager;
+
+/// Its data is the camera's record. Reading, writing and resetting all begin alike: the screen tries the LAN and the
+/// remote road in turn until the camera answers with its block or a picture.
+class CamSettingsView : public ui::BaseStatesView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator makes the screens")
+    Q_PROPERTY(ipcam::CamData *device READ device CONSTANT)
+    Q_PROPERTY(ipcam::CamSettingsForm *form MEMBER _form CONSTANT)
+    Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
+
+public:
+    CamSettingsView();
+
+    CamData *device() const { return _job.cam.get(); }
+    QString macAddress() const;
+
+    Q_INVOKABLE void askToReset();
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    CamSettingsJob jobToResume() const;
+    void start(CamSettingsJob::Kind kind);
+    void attempt();
+    void giveUp();
+    void apply();
+    void write();
+    void writeFactorySettings();
+    void onParameters(const IPCamDevParamReceivedEvent &event);
+    void onImage(const IPCamImageReceivedEvent &event);
+    void onWrongPassword(const IPCamDataVerifyEvent &event);
+    void onParametersApplied();
+    void acceptLogin();
+    void hideBusy();
+
+    CamManager *_manager;
+    CamSettingsForm *_form = new CamSettingsForm(this);
+    CamSettingsJob _job;
+    /// Waiting for the camera's block.
+    bool _loading = true;
+    int _attempts = 0;
+    int _wrongPasswords = 0;
+    /// The camera's password once it has taken the block that was written; none before a write.
+    std::optional<QString> _sentPassword;
+
+    common::SuspendTimer _loop{std::chrono::seconds(3)};
+    // A moment's grace before the two screens that report a failure.
+    platform::Timer _failureDelay{std::chrono::seconds(1), 1};
+    platform::Timer _wrongPasswordDelay{std::chrono::seconds(1), 1};
+};
+
+} // namespace ipcam

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamberu.Cam
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property CamSettingsView view
+    readonly property CamSettingsForm form: view.form
+    readonly property bool twoColumns: !Device.isPhone && width >= 720
+
+    // These two stand in the left column where there is one.
+    component PictureChoices: ColumnLayout {
+        id: choices
+
+        required property CamSettingsForm form
+
+        spacing: Theme.margin
+
+        Captioned {
+            caption: Texts.get("views.cam.CamSettingsView.orientation")
+
+            StyledButtonBarLayout {
+                objectName: "orientationBar"
+                bar: choices.form.orientationBar
+            }
+        }
+
+        Captioned {
+            caption: Texts.get("views.cam.CamSettingsView.ir")
+
+            StyledButtonBarLayout {
+                objectName: "irBar"
+                bar: choices.form.irBar
+            }
+        }
+    }
+
+    component ResetButton: RedButton {
+        objectName: "btn_reset"
+        styleName: "ResetFactory"
+        text: Texts.get("views.cam.CamSettingsView.reset")
+    }
+
+    title: Texts.get("views.cam.CamSettingsView.title")
+    maximumFormWidth: twoColumns ? 880 : Theme.formWidth
+    bottomActionContent: BarCancelApply {}
+
+    RowLayout {
+        spacing: 2 * Theme.margin
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            visible: root.twoColumns
+            spacing: Theme.margin
+
+            Item {
+                objectName: "cam_picture"
+                Layout.fillWidth: true
+                implicitHeight: 200
+
+                Picture {
+                    readonly property bool turned: rotation % 180 === 90
+
+                    anchors.centerIn: parent
+                    width: turned ? parent.height : parent.width
+                    height: turned ? parent.width : parent.height
+                    rotation: root.form.orientationBar.selectedValue
+                    radius: Theme.radius
+                    source: root.twoColumns ? root.view.device.picture : null
+                }
+
+                CamImage {
+                    anchors.centerIn: parent
+                    visible: !root.view.device.hasPicture
+                }
+            }
+
+            PictureChoices {
+                form: root.form
+            }
+
+            ResetButton {
+                onClicked: root.view.askToReset()
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            spacing: Theme.margin
+
+            TextInputLayout {
+                objectName: "tin_name"
+                field: root.form.name
+                label: Texts.get("views.cam.CamSettingsView.name")
+            }
+
+            Captioned {
+                caption: Texts.get("views.cam.CamSettingsView.quality")
+
+                VideoQualityHSliderLayout {
+                    slider: root.form.quality
+                }
+            }
+
+            TextInputLayout {
+                objectName: "tin_userPassword"
+                field: root.form.password
+                label: Texts.get("views.cam.CamSettingsView.lbl_password")
+                prompt: Texts.get("views.cam.CamSettingsView.password.prompt")
+            }
+
+            PictureChoices {
+                visible: !root.twoColumns
+                form: root.form
+            }
+
+            Card {
+                padding: 12
+                spacing: 0
+
+                ToggleSwitchWithLabelLayout {
+                    objectName: "outdoor"
+                    field: root.form.outdoor
+                    label: Texts.get("views.cam.CamSettingsView.outdoor")
+                }
+
+                ToggleSwitchWithLabelLayout {
+                    objectName: "improveContrast"
+                    field: root.form.improveContrast
+                    label: Texts.get("views.cam.CamSettingsView.improveContrast")
+                }
+
+                ToggleSwitchWithLabelLayout {
+                    objectName: "led"
+                    field: root.form.led
+                    label: Texts.get("views.cam.CamSettingsView.led")
+                }
+
+                DataLabel {
+                    objectName: "cam_id"
+                    label: Texts.get("views.cam.AddView.lbl_id")
+                    dataText: root.view.macAddress
+                }
+            }
+
+            Hint {
+                objectName: "needReboot"
+                visible: root.form.needReboot
+                text: Texts.get("views.cam.CamSettingsView.needReboot")
+            }
+
+            ResetButton {
+                visible: !root.twoColumns
+                onClicked: root.view.askToReset()
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import Tamberu.Cam
+import Tamberu.Ui
+
+BaseStatesViewLayout {
+    id: root
+
+    required property UnableToConnectToDeviceView view
+
+    title: Texts.get("views.cam.UnableToConnectToDeviceView.title")
+
+    simpleContent: CamNotice {
+        anchors.fill: parent
+        heading: root.view.camName
+        text: root.view.writing ? Texts.get("views.cam.UnableToConnectToDeviceView.write")
+                                : Texts.get("views.cam.UnableToConnectToDeviceView.read")
+    }
+
+    bottomActionContent: Bar {
+        leftContent: ButtonClose {
+            objectName: "btn_close"
+        }
+        rightContent: FlatButtonSkin {
+            objectName: "btn_retry"
+            styleName: "Primary"
+            iconName: "normal_40x40/Refresh"
+            text: Texts.get("views.cam.UnableToConnectToDeviceView.retry")
+            onClicked: root.view.pop()
+        }
+    }
+}

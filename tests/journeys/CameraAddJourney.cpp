@@ -1,0 +1,206 @@
+#include "journeys/CameraJourney.h"
+
+#include "ipcam/views/AddView.h"
+#include "ipcam/views/CamSettingsView.h"
+#include "ipcam/views/ChangeOriginalPasswordView.h"
+#include "ipcam/views/Confirmations.h"
+#include "platform/PictureChooser.h"
+#include "support/Programs.h"
+
+using namespace ipcam;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class CameraAdding : public test::CameraJourney
+{
+protected:
+    void submit(const QString &mac, const QString &password)
+    {
+        type("tin_macAddress", mac);
+        type("tin_password", password);
+        tap("buttonApply");
+    }
+
+    void scan(const QString &content)
+    {
+        const QString photo = homeFolder().filePath("label.png");
+        test::dataMatrix(content).save(photo);
+        auto *chooser = platform::PictureChooser::getInstance();
+        chooser->setFallback([=] { chooser->finish(photo); });
+        tap("btn_scanDatamatrix");
+        ASSERT_SOON(!shows("tin_password") || textOf("tin_macAddress").size() == 12);
+    }
+
+    /// An empty account on its first run gets there by itself.
+    void openAddScreen()
+    {
+        emptyTheHouse();
+        openCarousel();
+        ASSERT_TRUE(active<AddView>());
+    }
+
+    QString offered() { return active<FoundNewCamView>() ? textOf("deviceLabel").remove(':') : QString(); }
+};
+
+TEST_F(CameraAdding, TourOfAddingTheCamerasAtHome)
+{
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    tourStop("camera-found");
+    tap("buttonApply");
+    EXPECT_EQ(textOf("tin_macAddress"), site.hall.mac());
+    EXPECT_TRUE(hasFocus("tin_password"));
+    type(site.hall.printedPassword());
+    EXPECT_FALSE(showsText(site.hall.printedPassword()));
+    tourStop("camera-add");
+    site.garden.setPassword("my-own-one");
+    key(Qt::Key_Return);
+
+    ASSERT_TRUE(within(2s, [&] { return shows("tin_macAddress") && textOf("tin_macAddress") == site.garden.mac(); }));
+    type("my-own-one");
+    tap("buttonApply");
+
+    // Only the first of the two has the password on its label.
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    EXPECT_TRUE(shows("Cam-1"));
+    tourStop("camera-default-password");
+    tap("buttonCancel");
+    pass(5s);
+    ASSERT_TRUE(active<CamView>());
+    EXPECT_EQ(active<CamView>()->deviceName(), "Cam-2");
+    EXPECT_TRUE(site.hall.lens.taken().contains(record().picture()));
+
+    syncWithCloud();
+    EXPECT_THAT(home.cloudCameras.names(), ElementsAre("Cam-1", "Cam-2"));
+    EXPECT_EQ(log.count("WARM|my-own-one"), 0);
+}
+
+TEST_F(CameraAdding, TourOfAddingByMacAddressAndPassword)
+{
+    openAddScreen();
+    EXPECT_EQ(textOf("tin_macAddress"), "025A10");
+    tap("buttonCancel");
+    pass(5s);
+    ASSERT_TRUE(shows("noCameras")) << "it opens by itself only once";
+    EXPECT_FALSE(isEnabled("btn_remove") || isEnabled("btn_settings"));
+    tourStop("cameras-empty");
+    tap("btn_add");
+
+    submit("025A10CA00", "secret");
+    EXPECT_TRUE(shows(text("views.cam.CamSettingsView.error.macAddressToShort")) && hasFocus("tin_macAddress"));
+    tourStop("camera-add-refused");
+    submit(site.boat.mac(), "short");
+    EXPECT_TRUE(shows(text("views.cam.CamSettingsView.error.passwordToShort")) && hasFocus("tin_password"));
+
+    submit("025A10FFFFFF", "secret");
+    EXPECT_TRUE(shows("lbl_checkingData"));
+    tourStop("camera-add-checking");
+    EXPECT_TRUE(showsWithin(2s, "Invalid") && hasFocus("tin_macAddress"));
+    submit(site.boat.mac(), "secret");
+    EXPECT_TRUE(showsWithin(2s, "Invalid") && hasFocus("tin_password"));
+    EXPECT_THAT(manager().devices(), IsEmpty());
+
+    submit(site.boat.mac().toLower(), site.boat.password());
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_EQ(record().deviceId(), site.boat.deviceId());
+    pass(1s);
+    const int taken = site.boat.lens.count();
+    pass(20s);
+    EXPECT_EQ(site.boat.lens.count(), taken) << "no pictures flow behind the carousel";
+
+    tap("btn_add");
+    submit(site.boat.mac(), site.boat.password());
+    EXPECT_TRUE(shows(text("popups.cam.AddDevice.error.AlreadyAdded")));
+}
+
+TEST_F(CameraAdding, APhoneReadsTheLabel)
+{
+    useDevice("android-phone");
+    openAddScreen();
+    scan("not;a;label");
+    EXPECT_TRUE(shows(text("popups.cam.AddDevice.error.WrongDatamarix")));
+    back();
+    scan("1;025A10CA00XY;WARM-HALL-DOOR-KEYS;2026;zumrak;MT1");
+    EXPECT_TRUE(shows(text("views.cam.CamSettingsView.error.macAddressToShort")));
+
+    type("tin_macAddress", "0");
+    scan(site.cabin.label());
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    tap("buttonApply");
+    ASSERT_TRUE(active<CamSettingsView>());
+    EXPECT_EQ(textOf("tin_name"), "Cam-1");
+    back();
+    EXPECT_TRUE(active<CamView>());
+    EXPECT_EQ(log.count("COLD"), 0);
+}
+
+TEST_F(CameraAdding, ADemoCameraComesWithItsNameAndWithoutSettings)
+{
+    openAddScreen();
+    submit(site.showroom.mac(), site.showroom.printedPassword());
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_TRUE(shows("Demo: Showroom"));
+    EXPECT_FALSE(isEnabled("btn_settings"));
+}
+
+TEST_F(CameraAdding, TourOfACameraThatNeverAnswers)
+{
+    openAddScreen();
+    site.master1.setFault(sim::Fault::Silent);
+    site.master2.setFault(sim::Fault::Silent);
+    submit(site.cabin.mac(), site.cabin.password());
+    pass(30s);
+    EXPECT_TRUE(shows("tin_password") && shows(text("views.cam.AddView.noAnswer")));
+    pass(150s);
+    ASSERT_TRUE(shows("lbl_timeOut"));
+    tourStop("camera-add-failed");
+
+    // A picture that comes after Cancel adds nothing.
+    site.master1.setFault(sim::Fault::None);
+    tap("buttonApply");
+    tap("buttonCancel");
+    pass(3s);
+    EXPECT_GT(site.cabin.logins, 0);
+    EXPECT_THAT(manager().devices(), IsEmpty());
+    tap("buttonApply");
+    EXPECT_TRUE(reaches<CamView>());
+}
+
+TEST_F(CameraAdding, LeavingAnOfferMakesWayForTheNextCamera)
+{
+    site.cabin.setRoad(sim::Camera::Road::Lan);
+    site.boat.setRoad(sim::Camera::Road::Lan);
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    back();
+    ASSERT_EQ(offered(), site.garden.mac());
+    tap("buttonApply");
+    tap("buttonCancel");
+    ASSERT_EQ(offered(), site.cabin.mac());
+
+    // No is for all that have answered so far.
+    site.showroom.setRoad(sim::Camera::Road::Lan);
+    tap("buttonCancel");
+    pass(2s);
+    ASSERT_EQ(offered(), site.showroom.mac());
+    tap("buttonCancel");
+    pass(2s);
+    EXPECT_TRUE(active<CamView>());
+}
+
+TEST_F(CameraAdding, TheWaitForTheFirstSyncEnds)
+{
+    log.allow("WARN|ERROR");
+    emptyTheHouse();
+    home.cloud.route("GET", "/cams", [](sim::Account &, const sim::HttpRequest &) { return sim::HttpResponse{404}; });
+    start();
+    if (!active<CamView>())
+        tap(text("views.home.HomeView.btn_cam.label"));
+    pass(10s);
+    EXPECT_TRUE(shows("busyIndicator"));
+    EXPECT_TRUE(reaches<AddView>(7s));
+}
+
+} // namespace

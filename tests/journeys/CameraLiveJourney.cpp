@@ -1,0 +1,263 @@
+#include "journeys/CameraJourney.h"
+
+#include "common/utils/MobileConnectionManager.h"
+#include "ipcam/views/SnapshotView.h"
+#include "ipcam/views/WrongPasswordView.h"
+#include "platform/LifeCycle.h"
+#include "support/Programs.h"
+
+using namespace ipcam;
+using platform::LifeCycle;
+
+namespace {
+
+class CameraLive : public test::CameraJourney
+{
+protected:
+    /// Whether the screen goes on showing this lens's newest pictures.
+    bool follows(const sim::Lens &lens)
+    {
+        const QByteArray before = livePicture();
+        return within(1s, [&] { return livePicture() != before && livePicture() == lens.taken().last(); });
+    }
+
+    bool isLeftAlone(const sim::Lens &lens)
+    {
+        pass(200ms);
+        const int taken = lens.count();
+        pass(15s);
+        return lens.count() == taken;
+    }
+
+    void ownStream()
+    {
+        home.cloudCameras.addStream("Town square", site.demoStream.url().toString(), sim::DemoStream::DEMO_CAM_ID);
+    }
+
+    bool isFullScreen() { return window()->windowStates().testFlag(Qt::WindowFullScreen); }
+    QPointF middle() { return {window()->width() / 2.0, window()->height() / 2.0}; }
+};
+
+TEST_F(CameraLive, TourOfEveryRoad)
+{
+    own(site.boat, "Boat");
+    own(site.cabin, "Cabin");
+    own(site.garden, "Garden", 90);
+    own(site.hall, "Hall");
+    ownStream();
+    openCarousel();
+
+    const std::tuple<QString, const sim::Lens &, QString> stops[] = {
+        {"relay", site.boat.lens, "Relay: "}, {"p2p", site.cabin.lens, "P2P: "}, {"rotated", site.garden.lens, "LAN: "},
+        {"lan", site.hall.lens, "LAN: "},     {"stream", site.demoStream.lens, ""},
+    };
+    for (const auto &[name, lens, road] : stops) {
+        SCOPED_TRACE(name.toStdString());
+        tourStop("cameras-" + name);
+        watch();
+        EXPECT_TRUE(follows(lens));
+        EXPECT_TRUE(LifeCycle::getInstance()->keepAwake());
+        pass(5s);
+        EXPECT_TRUE(textOf("details").startsWith(road));
+        EXPECT_TRUE(showsText(text("views.cam.CamFullScreenView.fps", {road.isEmpty() ? "10" : "15"})) || road.isEmpty());
+        EXPECT_EQ(item("img")->rotation(), name == "rotated" ? 90 : 0);
+        tourStop("camera-live-" + name);
+
+        tap("button_back");
+        EXPECT_FALSE(LifeCycle::getInstance()->keepAwake());
+        EXPECT_TRUE(isLeftAlone(lens));
+        if (shows("rightButton"))
+            nextPage();
+    }
+    EXPECT_FALSE(isEnabled("btn_settings"));
+}
+
+TEST_F(CameraLive, APhoneSwipesFromCameraToCameraAndRestsInTheBackground)
+{
+    useDevice("ios-phone");
+    own(site.garden, "Garden");
+    own(site.hall, "Hall");
+    openCarousel();
+    watch();
+    swipe(Swipe::Right);
+    EXPECT_TRUE(follows(site.garden.lens));
+    swipe(Swipe::Left);
+    ASSERT_TRUE(showsWithin(2s, "img"));
+    EXPECT_TRUE(shows("Hall") && follows(site.hall.lens));
+    swipe(Swipe::Left);
+    EXPECT_TRUE(shows("Hall"));
+
+    LifeCycle::getInstance()->setActive(false);
+    EXPECT_TRUE(isLeftAlone(site.hall.lens));
+    EXPECT_FALSE(LifeCycle::getInstance()->keepAwake());
+    LifeCycle::getInstance()->setActive(true);
+    ASSERT_TRUE(showsWithin(4s, "img"));
+    EXPECT_TRUE(follows(site.hall.lens));
+
+    tapAt(middle());
+    EXPECT_TRUE(active<CamView>());
+}
+
+TEST_F(CameraLive, ADesktopHasClicksAndKeys)
+{
+    useDevice("desktop");
+    startWith(site.hall);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(showsWithin(2s, "img"));
+
+    tapAt(middle());
+    tapAt(middle());
+    pass(1s);
+    EXPECT_TRUE(isFullScreen() && shows("img"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(!isFullScreen() && shows("img"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(active<CamView>());
+
+    watch();
+    tapAt(middle());
+    tapAt(middle());
+    tapAt(middle());
+    pass(499ms);
+    EXPECT_TRUE(shows("img"));
+    pass(1ms);
+    EXPECT_TRUE(active<CamView>() && !isFullScreen());
+}
+
+TEST_F(CameraLive, TourOfSnapshots)
+{
+    const test::FakeProgram mailer(homeFolder(), "xdg-email");
+    const QDir pictures = homeFolder().filePath("Pictures");
+    startWith(site.garden, 270);
+    tap("camPage");
+    EXPECT_FALSE(isEnabled("button_snapshot") || isEnabled("button_share"));
+    ASSERT_TRUE(showsWithin(2s, "img"));
+
+    const QByteArray shown = livePicture();
+    tap("button_snapshot");
+    ASSERT_EQ(pictures.entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(test::readFile(pictures.entryInfoList(QDir::Files)[0].filePath()).endsWith(shown.mid(2)));
+
+    tap("button_share");
+    tourStop("camera-snapshot");
+    tap("button_save");
+    EXPECT_EQ(pictures.entryList(QDir::Files).size(), 2);
+    tap("button_mail");
+    ASSERT_SOON(mailer.wasCalled());
+    tap("button_preview");
+    ASSERT_TRUE(showsWithin(2s, "img"));
+    syncWithCloud();
+    EXPECT_EQ(QByteArray::fromBase64(home.cloudCameras.named("Porch")["previewPicture"].toString().toLatin1()), shown);
+
+    log.allow("no folder for snapshots");
+    QDir(pictures).removeRecursively();
+    test::writeFile(pictures.path(), "a file in the folder's place");
+    tap("button_snapshot");
+    EXPECT_TRUE(shows(text("views.cam.Snapshot.error.snapshotNotEnoughSpace"))
+                || shows(text("views.cam.Snapshot.error.snapshotNotSupported")));
+}
+
+TEST_F(CameraLive, TourOfAWrongPassword)
+{
+    startWith(site.hall);
+    site.hall.setPassword("with-hyphen");
+    tap("camPage");
+    ASSERT_TRUE(reaches<WrongPasswordView>(20s));
+    tourStop("camera-wrong-password");
+    tap("buttonCancel");
+    ASSERT_TRUE(active<CamView>());
+
+    for (const QString &typed : {QString("with-hyphen"), site.hall.printedPassword()}) {
+        tap("camPage");
+        ASSERT_TRUE(reaches<WrongPasswordView>(20s));
+        type(typed);
+        EXPECT_FALSE(showsText(typed));
+        key(Qt::Key_Return);
+        ASSERT_TRUE(showsWithin(2s, "img"));
+        EXPECT_EQ(record().password(), site.hall.password());
+        EXPECT_EQ(record().sync(), SyncState::UPDATE);
+        back();
+        site.hall.setPassword("WARMHALLDOORKEYS");
+    }
+}
+
+TEST_F(CameraLive, TourOfALongRelayedSession)
+{
+    startWith(site.boat);
+    site.boat.setFrameInterval(2500ms);
+    const auto untilPrompt = [&] {
+        site.boat.lens.replay();
+        pass(CamManager::RELAY_TIMEOUT - 5s);
+        EXPECT_FALSE(shows("relayPrompt"));
+        ASSERT_TRUE(showsWithin(5s, "relayPrompt"));
+    };
+
+    watch();
+    untilPrompt();
+    tourStop("camera-relay-prompt");
+    tap("buttonApply");
+    EXPECT_TRUE(!shows("relayPrompt") && isEnabled("button_snapshot"));
+    untilPrompt();
+    pass(59s);
+    EXPECT_TRUE(shows("relayPrompt"));
+    EXPECT_TRUE(reaches<CamView>(1s));
+    EXPECT_TRUE(isLeftAlone(site.boat.lens));
+
+    watch();
+    untilPrompt();
+    tap("buttonCancel");
+    EXPECT_TRUE(active<CamView>() && !shows("relayPrompt"));
+}
+
+TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
+{
+    startWith(site.hall);
+    watch();
+    site.hall.setFault(sim::Fault::Silent);
+    site.master1.setFault(sim::Fault::Silent);
+    site.master2.setFault(sim::Fault::Silent);
+    pass(16s);
+    EXPECT_TRUE(!shows("img") && shows("bi_connecting") && shows(text("views.cam.CamFullScreenView.connecting")));
+    tourStop("camera-live-connecting");
+    pass(13s);
+    EXPECT_FALSE(shows("button_reconnect"));
+    ASSERT_TRUE(showsWithin(2s, text("views.cam.CamFullScreenView.timeout")));
+    tourStop("camera-live-timeout");
+
+    site.hall.setFault(sim::Fault::None);
+    tap("button_reconnect");
+    ASSERT_TRUE(showsWithin(1s, "img"));
+
+    // After a short outage nobody has to do anything.
+    site.hall.setFault(sim::Fault::Silent);
+    pass(7s);
+    site.hall.setFault(sim::Fault::None);
+    pass(3s);
+    EXPECT_TRUE(follows(site.hall.lens));
+
+    auto *monitor = common::MobileConnectionManager::getInstance();
+    monitor->setConnectionType(common::ConnectionType::Off);
+    EXPECT_TRUE(shows(text("views.BaseView.NetworkConnectionRequired")));
+    monitor->setConnectionType(common::ConnectionType::Wifi);
+    pass(600ms);
+    EXPECT_TRUE(follows(site.hall.lens));
+}
+
+TEST_F(CameraLive, SilentRelaysAndASilentStreamAreTold)
+{
+    emptyTheHouse();
+    own(site.boat, "Boat");
+    ownStream();
+    openCarousel();
+    for (sim::Device *device : QList<sim::Device *>{&site.relay1, &site.relay2, &site.demoStream})
+        device->setFault(sim::Fault::Silent);
+
+    tap("camPage");
+    ASSERT_TRUE(showsWithin(13s, text("views.cam.CamFullScreenView.offline")));
+    tap("buttonClose");
+    nextPage();
+    tap("camPage");
+    EXPECT_TRUE(showsWithin(31s, text("views.cam.CamFullScreenView.timeout")));
+}
+
+} // namespace
