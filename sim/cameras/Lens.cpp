@@ -20,7 +20,7 @@ constexpr int GLYPHS[] = {075557, 026227, 071747, 071717, 055711, 074717, 074757
 void drawCaption(QPainter &painter, const QString &text)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(16, 16);
+    painter.translate(16, 428);
     painter.scale(4, 4);
     painter.fillRect(0, 0, int(text.size()) * 4 + 3, 9, QColor(0, 0, 0, 140));
     for (int column = 0; column < text.size(); ++column) {

@@ -4,5 +4,5 @@ import Tamberu.Ui
 
 BaseViewLayout {
     backgroundColor: Theme.black
-    disabledColor: Theme.scrim
+    disabledColor: Theme.shadow
 }

@@ -43,7 +43,9 @@ T.AbstractButton {
     Rectangle {
         objectName: "playOverlay"
         parent: preview.pictureContainer
-        anchors.centerIn: parent
+        // The stand-in picture has a drawing in its middle.
+        x: root.hasPreview ? Math.round((parent.width - width) / 2) : parent.width - width - Theme.margin
+        y: root.hasPreview ? Math.round((parent.height - height) / 2) : parent.height - height - Theme.margin
         width: root.buttonSize + 3 * Theme.grid
         height: width
         radius: width / 2

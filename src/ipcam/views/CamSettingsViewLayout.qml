@@ -47,12 +47,14 @@ BaseStatesViewLayout {
     maximumFormWidth: twoColumns ? 880 : Theme.formWidth
     bottomActionContent: BarCancelApply {}
 
-    RowLayout {
-        spacing: 2 * Theme.margin
+    // Not a RowLayout: in Qt 6.4 that leaves its rows misplaced when a column appears in the middle of a resize.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Math.max(root.twoColumns ? leftColumn.implicitHeight : 0, mainColumn.implicitHeight)
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 1
+            id: leftColumn
+            width: Math.round(root.formWidth / 2) - Theme.margin
             visible: root.twoColumns
             spacing: Theme.margin
 
@@ -88,8 +90,9 @@ BaseStatesViewLayout {
         }
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 1
+            id: mainColumn
+            x: root.formWidth - width
+            width: root.twoColumns ? leftColumn.width : root.formWidth
             spacing: Theme.margin
 
             TextInputLayout {
