@@ -45,7 +45,7 @@ common::Token DNSEntry::loadSerialNumber(common::ZhciDAO &dao)
 {
     _timestamp = platform::Clock::current().elapsed();
     QStringList neighbours = _addresses;
-    neighbours.removeIf([](const QString &address) { return !isOnLocalLink(QHostAddress(address)); });
+    neighbours.removeIf([link = LocalLink()](const QString &address) { return !link.contains(address); });
     if (neighbours.isEmpty())
         return nullptr;
 

@@ -53,6 +53,7 @@ constexpr Kind ADDRESSES{"http or https addresses, separated by commas",
 constexpr Kind HOST{"a host name, or nothing", [](Value v) { return matches(v, "[A-Za-z0-9.-]*"); }};
 constexpr Kind NUMBER{"a decimal number", [](Value v) { return matches(v, "[0-9]{1,10}"); }};
 constexpr Kind POSITIVE{"a decimal number above 0", [](Value v) { return matches(v, "[1-9][0-9]{0,9}"); }};
+constexpr Kind PORT{"a port number", [](Value v) { return POSITIVE.accepts(v) && v.toUShort() != 0; }};
 constexpr Kind HEX2{"2 hex digits", [](Value v) { return matches(v, "[0-9A-Fa-f]{2}"); }};
 constexpr Kind HEX8{"8 hex digits", [](Value v) { return matches(v, "[0-9A-Fa-f]{8}"); }};
 constexpr Kind PROFILE{"desktop, android-phone, android-tablet, ios-phone or ios-tablet",
@@ -113,7 +114,7 @@ constexpr Key KEYS[] = {
     {"powerline.fixedNameModel", MODELS, "The model number of the adapter that cannot be renamed"},
     {"powerline.cameraModel", MODELS, "The model number of the adapter inside a camera"},
 
-    {"gateway.portalPort", POSITIVE, "The port of the gateways' own web server"},
+    {"gateway.portalPort", PORT, "The port of the gateways' own web server"},
     {"gateway.localLogin", TEXT, "The default login name of a gateway"},
     {"gateway.localPassword", TEXT, "The default password of a gateway"},
     {"gateway.pyrelink", ADDRESS, "The service behind the second family of gateways"},

@@ -58,6 +58,24 @@ TEST_F(GatewayJourney, TourOfTheGateways)
     EXPECT_THAT(browser.opened, ElementsAre(home.cloud.server().url("/pages/invitations")));
 }
 
+TEST_F(GatewayJourney, ARefreshShowsThatItRunsAndKeepsThePageOnItsGateway)
+{
+    startWithGateways();
+    nextPage();
+    gateways.records.move(1, 2);
+    home.cloud.setFault(sim::Fault::Slow);
+    const qsizetype asked = home.cloud.requests("GET", "/dv/gateways").size();
+    tap("refreshButton");
+    ASSERT_SOON(home.cloud.requests("GET", "/dv/gateways").size() > asked);
+    EXPECT_TRUE(shows("refreshing"));
+
+    home.cloud.setFault(sim::Fault::None);
+    clock.advance(sim::Device::SLOW_DELAY);
+    ASSERT_SOON(!shows("refreshing"));
+    EXPECT_EQ(active<DomvariCarousel>()->carousel()->selectedIndex(), 2);
+    EXPECT_EQ(textOf("gatewayName"), "Lake cabin");
+}
+
 TEST_F(GatewayJourney, TheTileLeadsToTheCarouselAndComesBackWhenTheCloudNamesAGateway)
 {
     useBuildSettings("");
@@ -199,6 +217,7 @@ TEST_F(GatewayJourney, TheSearchRestsInTheBackgroundAndWithoutANetwork)
 {
     useDevice("android-phone");
     startWithGateways();
+    EXPECT_EQ(active<DomvariCarousel>()->connectionType2(), "CONN_WIFI");
     const mdns::MDNSManager *search = mdns::MDNSManager::getInstance();
     platform::LifeCycle::getInstance()->setActive(false);
     EXPECT_FALSE(search->started());

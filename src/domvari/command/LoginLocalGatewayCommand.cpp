@@ -11,7 +11,7 @@ LoginLocalGatewayCommand::LoginLocalGatewayCommand(const QString &localUrl, QObj
 common::Token LoginLocalGatewayCommand::execute(const QString &accountUuid, const QString &passkey)
 {
     // The address may be remembered from another network than the one that the device is on now.
-    if (!mdns::isOnLocalLink(QHostAddress(_portal.host())))
+    if (!mdns::LocalLink().contains(_portal.host()))
         return refuse({common::Fault::SECURITY_ERROR, "The gateway is not on the local link"});
     if (accountUuid.isEmpty() || passkey.isEmpty())
         return refuse({common::Fault::AUTH_IS_EMPTY, "There is no passkey for the gateway"});

@@ -6,6 +6,9 @@ using mdns::MDNSManager;
 namespace domvari {
 namespace {
 
+/// More than any home has. Anyone on the network can call itself a gateway, and each one is asked on every change.
+constexpr int MAX_CANDIDATES = 32;
+
 bool isGateway(const DNSEntry &entry)
 {
     return entry.id().startsWith("zumrakdomvari", Qt::CaseInsensitive)
@@ -26,8 +29,9 @@ void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao)
     };
     if (_matches.removeIf(isStale) > 0)
         emit matchesChanged();
+    int candidates = 0;
     for (const DNSEntry *entry : entries) {
-        if (isGateway(*entry))
+        if (isGateway(*entry) && ++candidates <= MAX_CANDIDATES)
             identify(*entry, dao);
     }
 }

@@ -13,6 +13,8 @@ Item {
 
     readonly property DomvariCarouselItemRenderer card: modelData
     readonly property bool beside: width > height && height < 480
+    // On a low page an error takes the place of the address and the status.
+    readonly property bool showsDetails: !beside || card.errorString === ""
     readonly property var badges: ({
         [DomvariCarouselItemRenderer.Unknown]: { "icon": "normal_40x40/Help", "color": Theme.muted },
         [DomvariCarouselItemRenderer.Local]: { "icon": "extra/WiFi", "color": Theme.success },
@@ -64,7 +66,7 @@ Item {
                 }
 
                 Hint {
-                    visible: text !== "" && !(root.beside && root.card.errorString !== "")
+                    visible: text !== "" && root.showsDetails
                     text: root.beside ? root.card.place.replace("\n", ", ") : root.card.place
                     horizontalAlignment: Text.AlignHCenter
                     maximumLineCount: root.beside ? 1 : 3
@@ -82,6 +84,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: implicitWidth
                 Layout.fillWidth: true
+                visible: root.showsDetails
                 implicitWidth: status.x + Math.ceil(status.implicitWidth) + Theme.margin
                 implicitHeight: Math.max(5 * Theme.grid, status.height + Theme.margin)
                 radius: 20

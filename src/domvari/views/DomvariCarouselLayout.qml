@@ -24,16 +24,31 @@ BaseStatesViewLayout {
     actionContent: Item {
         implicitWidth: Theme.touchSize
         implicitHeight: Theme.touchSize
-        visible: !Device.isDesktop && !!root.connection
-        Accessible.role: Accessible.Indicator
-        Accessible.name: root.connection ? Texts.get(root.connection.text) : ""
 
-        Icon {
+        Item {
+            anchors.fill: parent
+            visible: !Device.isDesktop && !root.view.refreshing
+            Accessible.role: Accessible.Indicator
+            Accessible.name: root.connection ? Texts.get(root.connection.text) : ""
+
+            Icon {
+                anchors.centerIn: parent
+                width: Theme.iconSize
+                height: Theme.iconSize
+                name: root.connection?.icon ?? ""
+                color: Theme.inverseMuted
+            }
+        }
+
+        // Not over the cards, which can still be opened while the cloud takes its time.
+        BusyIndicator {
+            objectName: "refreshing"
             anchors.centerIn: parent
             width: Theme.iconSize
             height: Theme.iconSize
-            name: root.connection?.icon ?? ""
-            color: Theme.inverseMuted
+            visible: root.view.refreshing
+            color: Theme.inverse
+            Accessible.name: Texts.get("views.DomvariCarousel.loading")
         }
     }
 

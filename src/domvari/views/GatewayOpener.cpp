@@ -110,8 +110,11 @@ void GatewayOpener::show(const QString &address)
 
 void GatewayOpener::fail(const QString &errorString)
 {
-    _gateway->setErrorString(errorString.isEmpty() ? getString("error.zcloud.gateway.unreachable") : errorString);
-    emit failed(_gateway->errorString());
+    const QString text = errorString.isEmpty() ? getString("error.zcloud.gateway.unreachable") : errorString;
+    // Not the record that the opening began with: a sync may have replaced that one on its card.
+    if (const GatewayPtr current = _model.gateway())
+        current->setErrorString(text);
+    emit failed(text);
 }
 
 } // namespace domvari
