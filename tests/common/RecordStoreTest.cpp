@@ -252,8 +252,9 @@ TEST_F(HttpStore, AnEarlyStoreCannotOverwriteWhatIsStillToBeLoaded)
     EXPECT_EQ(api.values["Notes.dat"], R"([{"picture":"+/8=","text":"kept"}])");
 }
 
-TEST_F(HttpStore, ASilentCloudEndsLoadingAfterTwoSeconds)
+TEST_F(HttpStore, ASilentCloudEndsLoadingAfterTwoSecondsAndIsReadBeforeItIsWritten)
 {
+    api.values["Notes.dat"] = R"([{"text":"kept"}])";
     api.setFault(sim::Fault::Silent);
     notes.loadData();
     notes.add("waiting");
@@ -264,7 +265,22 @@ TEST_F(HttpStore, ASilentCloudEndsLoadingAfterTwoSeconds)
     EXPECT_EQ(requests.size(), 1);
     clock.advance(1ms);
     EXPECT_EQ(notes.loaded.size(), 1);
-    ASSERT_SOON(api.values["Notes.dat"].contains("waiting"));
+
+    clock.advance(1min);
+    ASSERT_SOON(api.values["Notes.dat"].contains("picture"));
+    EXPECT_EQ(api.values["Notes.dat"], R"([{"picture":"+/8=","text":"kept"}])");
+    EXPECT_EQ(notes.loaded.size(), 2);
+}
+
+TEST_F(HttpStore, AFailedStoreIsRepeated)
+{
+    load();
+    api.setFault(sim::Fault::Silent);
+    notes.add("kept");
+    ASSERT_SOON(requests.size() == 2);
+    api.setFault(sim::Fault::None);
+    clock.advance(1min);
+    ASSERT_SOON(api.values["Notes.dat"].contains("kept"));
 }
 
 } // namespace

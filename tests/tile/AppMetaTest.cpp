@@ -1,5 +1,6 @@
 #include "tile/persistence/ApplicationPersistenceManager.h"
 
+#include "sim/services/FormApi.h"
 #include "support/Fixture.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,36 @@ TEST_F(AppMetaTest, EverythingComesBackAfterARestart)
     EXPECT_TRUE(store->getTileHaveBeenSeenOnce("a"));
     EXPECT_EQ(store->getTileStatus("b"), std::nullopt);
     EXPECT_FALSE(store->getTileHaveBeenSeenOnce("b"));
+}
+
+TEST_F(AppMetaTest, ALateAnswerNeitherLosesARemovalNorIsOverwritten)
+{
+    sim::FormApi api;
+    set("cloud.store", api.url().toString());
+    QByteArray &stored = api.values["AppMeta.dat"];
+    stored = R"([{"hasAddedACamOnce":true,"tilesStatus":{"earlier":{"status":"Deleted"},"now":{"status":"Active"}}}])";
+    api.setFault(sim::Fault::Slow);
+    const QSignalSpy requests(&api.server, &sim::HttpServer::requested);
+    auto *store = ApplicationPersistenceManager::getInstance();
+    store->loadData();
+    ASSERT_SOON(requests.size() == 1);
+    api.setFault(sim::Fault::None);
+
+    clock.advance(2s);
+    store->setTileStatus("earlier", "Active");
+    store->setTileStatus("now", "Deleted");
+    clock.advance(sim::Device::SLOW_DELAY);
+    ASSERT_SOON(stored.contains("viewName"));
+    store->setTileStatus("earlier", "Inactive");
+    store->setViewName("last");
+    ASSERT_SOON(stored.contains("last"));
+    EXPECT_EQ(stored,
+              R"([{"hasAddedACamOnce":true,"tilesStatus":{"earlier":{"status":"Deleted"},"now":{"status":"Deleted"}},)"
+              R"("viewName":"last"}])");
+
+    store->setTileStatus("earlier", std::nullopt);
+    store->setTileStatus("earlier", "Active");
+    ASSERT_SOON(stored.contains("Active"));
 }
 
 TEST_F(AppMetaTest, ReadsTheLowerCaseSpellingToo)

@@ -17,9 +17,11 @@ using namespace std::chrono_literals;
 Q_LOGGING_CATEGORY(lc, "de.zumrak.common.persistence.DataOverHTTP")
 
 /// The start of the application waits for the list.
-constexpr auto LOAD_TIMEOUT = 2s;
-/// Later stores wait for the one that is under way.
-constexpr auto STORE_TIMEOUT = 30s;
+constexpr auto PATIENCE = 2s;
+/// Later stores wait for the request that is under way.
+constexpr auto REQUEST_TIMEOUT = 30s;
+/// Spares a cloud that is in trouble.
+constexpr auto RETRY_DELAY = 30s;
 
 QJsonValue toJson(const QVariant &value)
 {
@@ -47,12 +49,18 @@ QJsonValue toJson(const QVariant &value)
 
 } // namespace
 
+DataOverHTTP::DataOverHTTP(PersistedDataManager &store) : _store(store), _patience(PATIENCE, 1), _pause(RETRY_DELAY, 1)
+{
+    connect(&_patience, &Timer::tick, this, [this] { _store.finishLoading(); });
+    connect(&_pause, &Timer::tick, this, &DataOverHTTP::sendWhenFree);
+}
+
 bool DataOverHTTP::isConfigured()
 {
     return !Settings::getInstance()->url("cloud.store").isEmpty();
 }
 
-HttpRequest DataOverHTTP::request(const FormFields &fields, std::chrono::milliseconds timeout) const
+HttpRequest DataOverHTTP::request(const FormFields &fields) const
 {
     QUrl url = Settings::getInstance()->url("cloud.store").adjusted(QUrl::StripTrailingSlash);
     url.setPath((url.path() == "/" ? "" : url.path()) + "/api");
@@ -61,36 +69,52 @@ HttpRequest DataOverHTTP::request(const FormFields &fields, std::chrono::millise
         .method = "POST",
         .headers = {{"Content-Type", FORM_CONTENT_TYPE}},
         .body = formEncoded(FormFields{{"dst", _store.destination()}} + fields),
-        .timeout = timeout,
+        .timeout = REQUEST_TIMEOUT,
     };
 }
 
 void DataOverHTTP::loadData()
 {
-    _loaded = false;
-    _load = std::make_unique<HttpCall>(request({{"op", "loadData"}}, LOAD_TIMEOUT));
-    connect(_load.get(), &HttpCall::finished, this, [this](const HttpResponse &response) {
-        if (response.isOk())
-            take(response.body);
-        else
-            qCInfo(lc) << "loadData failed:" << response.status << response.errorText;
-        _loaded = true;
-        sendWhenFree();
-        _store.finishLoading();
-    });
+    _isRead = false;
+    _pause.stop();
+    _patience.restart();
+    requestList();
 }
 
-void DataOverHTTP::take(const QByteArray &body)
+void DataOverHTTP::requestList()
+{
+    _call = std::make_unique<HttpCall>(request({{"op", "loadData"}}));
+    connect(_call.get(), &HttpCall::finished, this, &DataOverHTTP::onList);
+}
+
+void DataOverHTTP::onList(const HttpResponse &response)
+{
+    _call.reset();
+    _isRead = response.isOk() && take(response.body);
+    if (!_isRead) {
+        qCInfo(lc) << "loadData failed:" << response.status << response.errorText;
+        _pause.restart();
+    }
+    if (_isRead || _patience.running()) {
+        _patience.stop();
+        _store.finishLoading();
+    }
+    sendWhenFree();
+}
+
+/// False for a body that is not JSON, which is cut short or comes from somebody else, such as a hotel's portal.
+bool DataOverHTTP::take(const QByteArray &body)
 {
     // The brackets let Qt's parser take a bare null too.
     const QJsonArray values = QJsonDocument::fromJson('[' + body + ']').array();
     if (values.size() != 1)
-        return;
+        return body.trimmed().isEmpty();
     try {
         _store.readArrayCollection(values.first().toVariant());
     } catch (const std::exception &error) {
         qCDebug(lc) << "loadData reply dropped:" << error.what();
     }
+    return true;
 }
 
 void DataOverHTTP::storeData()
@@ -101,23 +125,35 @@ void DataOverHTTP::storeData()
 
 void DataOverHTTP::sendWhenFree()
 {
-    if (!_loaded || _storing || !std::exchange(_storeWanted, false))
+    if (!_storeWanted || _call || _pause.running())
         return;
+    if (_isRead)
+        sendList();
+    else
+        requestList();
+}
+
+void DataOverHTTP::sendList()
+{
+    _storeWanted = false;
     try {
         const QByteArray json = QJsonDocument(toJson(_store.storedRecords()).toArray()).toJson(QJsonDocument::Compact);
-        const auto onReply = [this](const HttpResponse &response) {
-            if (response.isOk())
-                qCDebug(lc) << "storeData reply:" << response.body;
-            else
-                qCInfo(lc) << "storeData failed:" << response.status << response.errorText;
-            _storing = false;
-            sendWhenFree();
-        };
-        HttpCall::send(request({{"op", "storeData"}, {"value", json}}, STORE_TIMEOUT), this, onReply);
-        _storing = true;
+        _call = std::make_unique<HttpCall>(request({{"op", "storeData"}, {"value", json}}));
     } catch (const std::exception &error) {
         qCCritical(lc) << error.what();
+        return;
     }
+    connect(_call.get(), &HttpCall::finished, this, [this](const HttpResponse &response) {
+        _call.reset();
+        if (response.isOk()) {
+            qCDebug(lc) << "storeData reply:" << response.body;
+        } else {
+            qCInfo(lc) << "storeData failed:" << response.status << response.errorText;
+            _storeWanted = true;
+            _pause.restart();
+        }
+        sendWhenFree();
+    });
 }
 
 } // namespace common

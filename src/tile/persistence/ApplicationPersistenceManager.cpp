@@ -8,6 +8,7 @@ namespace tile {
 namespace {
 
 constexpr auto STATUS = "status";
+constexpr auto DELETED = "Deleted";
 constexpr auto SEEN_ONCE = "tileHaveBeenSeenOnce";
 
 } // namespace
@@ -18,6 +19,35 @@ ApplicationPersistenceManager::ApplicationPersistenceManager() : RecordStore("Ap
         setEngine<common::DataOverHTTP>();
     else
         setEngine<common::DataOverFile>();
+    connect(this, &PersistedDataManager::persistedDataLoaded, this, &ApplicationPersistenceManager::onLoaded);
+}
+
+void ApplicationPersistenceManager::onLoaded()
+{
+    const AppData &loaded = record();
+    const auto previous = std::exchange(_recordInUse, data().first());
+    if (previous && previous.get() != &loaded)
+        carryOver(*previous);
+}
+
+// The cloud has answered late, and the application has gone ahead with a fresh record. Removals count from both.
+void ApplicationPersistenceManager::carryOver(const AppData &provisional)
+{
+    AppData &loaded = record();
+    if (provisional.viewName)
+        loaded.viewName = provisional.viewName;
+    loaded.hasAddedACamOnce |= provisional.hasAddedACamOnce;
+
+    QVariantMap tiles = loaded.tilesStatus.value_or(QVariantMap());
+    _lateRemovals = tiles.keys();
+    _lateRemovals.removeIf([this](const QString &statusKey) { return getTileStatus(statusKey) != DELETED; });
+
+    const QVariantMap changed = provisional.tilesStatus.value_or(QVariantMap());
+    for (const auto &[statusKey, entry] : changed.asKeyValueRange()) {
+        if (!_lateRemovals.contains(statusKey) && !entry.toMap().value(STATUS).isNull())
+            tiles.insert(statusKey, entry);
+    }
+    loaded.tilesStatus = tiles;
 }
 
 AppData &ApplicationPersistenceManager::record()
@@ -51,6 +81,9 @@ std::optional<QString> ApplicationPersistenceManager::getTileStatus(const QStrin
 
 void ApplicationPersistenceManager::setTileStatus(const QString &statusKey, const std::optional<QString> &status)
 {
+    if (status && _lateRemovals.contains(statusKey))
+        return;
+    _lateRemovals.removeOne(statusKey); // none is how the user brings a tile back
     setTileValue(statusKey, STATUS, status ? QVariant(*status) : QVariant::fromValue(nullptr));
 }
 

@@ -36,8 +36,15 @@ private:
     ApplicationPersistenceManager();
 
     AppData &record();
+    void onLoaded();
+    void carryOver(const AppData &provisional);
     QVariant tileValue(const QString &statusKey, const QString &name);
     void setTileValue(const QString &statusKey, const QString &name, const QVariant &value);
+
+    /// The record that the latest load has left.
+    std::shared_ptr<AppData> _recordInUse;
+    /// The tiles whose removal became known only after they had started. They stay for this run, but do not undo it.
+    QStringList _lateRemovals;
 };
 
 } // namespace tile
