@@ -46,16 +46,24 @@ void LifeCycle::setKeepAwake(bool keepAwake)
     emit keepAwakeChanged(keepAwake);
 }
 
+void LifeCycle::goBack()
+{
+    if (const auto handler = _backHandler) // a copy, since it may take itself away
+        handler();
+    else
+        emit backRequested();
+}
+
 bool LifeCycle::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && isBackKey(*static_cast<QKeyEvent *>(event))) {
         // A key that is held down must not run through all screens and out of the application.
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            emit backRequested();
+            goBack();
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
-        emit backRequested();
+        goBack();
         return true;
     }
     return false;

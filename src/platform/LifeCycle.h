@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QWindow;
 
 namespace platform {
@@ -29,6 +31,9 @@ public:
     bool keepAwake() const { return _keepAwake; }
     void setKeepAwake(bool keepAwake);
 
+    /// For a dialog that covers the screens: while a handler is set, it is called in place of backRequested().
+    void setBackHandler(std::function<void()> handler) { _backHandler = std::move(handler); }
+
     void invoke(const QStringList &arguments) { emit invoked(arguments); }
     void exit() { emit exitRequested(); }
 
@@ -47,9 +52,12 @@ private:
     friend Singleton;
     LifeCycle() = default;
 
+    void goBack();
+
     bool _active = true;
     bool _keepAwake = false;
     int _frameRate = 60;
+    std::function<void()> _backHandler;
 };
 
 } // namespace platform

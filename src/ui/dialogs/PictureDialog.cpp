@@ -16,6 +16,7 @@ namespace ui {
 namespace {
 
 using common::LocalizationUtils::getString;
+using platform::LifeCycle;
 using platform::PictureChooser;
 
 QVariantMap entry(const QString &name, const QFileInfo &file, const QUrl &picture)
@@ -38,13 +39,14 @@ PictureDialog::PictureDialog(QQuickItem *root) : QObject(root), _root(root), _fo
     PictureChooser *chooser = PictureChooser::getInstance();
     chooser->setTexts({getString("pictureDialog.title"), getString("pictureDialog.pictures")});
     chooser->setFallback([this] { open(); });
-    connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::backRequested, this, &PictureDialog::cancel);
 }
 
 PictureDialog::~PictureDialog()
 {
     if (PictureChooser *chooser = PictureChooser::existingInstance())
         chooser->setFallback({});
+    if (LifeCycle *lifeCycle = LifeCycle::existingInstance(); lifeCycle && _isOpen)
+        lifeCycle->setBackHandler({});
 }
 
 void PictureDialog::open()
@@ -55,11 +57,13 @@ void PictureDialog::open()
         _layout.reset(component.createWithInitialProperties(
             {{"dialog", QVariant::fromValue(this)}, {"parent", QVariant::fromValue(_root)}}));
     }
+    LifeCycle::getInstance()->setBackHandler([this] { cancel(); });
     common::assign(this, _isOpen, true, &PictureDialog::isOpenChanged);
 }
 
 void PictureDialog::close(const QString &chosen)
 {
+    LifeCycle::getInstance()->setBackHandler({});
     if (common::assign(this, _isOpen, false, &PictureDialog::isOpenChanged))
         PictureChooser::getInstance()->finish(chosen);
 }
