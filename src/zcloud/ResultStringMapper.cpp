@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+using common::LocalizationUtils::getString;
+using common::LocalizationUtils::hasString;
+
 namespace zcloud {
 
 bool ResultStringMapper::check(const BaseResult &result) const
@@ -13,7 +16,7 @@ bool ResultStringMapper::check(const BaseResult &result) const
         QString text;
         for (const QString &key : result.errors.filter(QRegularExpression(pattern))) {
             untaken.remove(key);
-            text = common::LocalizationUtils::getString(key);
+            text = getString(hasString(key) ? key : pattern);
             if (text.isEmpty())
                 text = key;
         }

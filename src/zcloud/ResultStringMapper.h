@@ -12,8 +12,8 @@ namespace zcloud {
 class ResultStringMapper
 {
 public:
-    /// The pattern is a regular expression that is searched in each error key. The control is anything that has
-    /// setErrorString(), and outlives the mapper.
+    /// The pattern is a regular expression that is searched in each error key, and the key of the text for a reason
+    /// that the bundles do not know. The control is anything that has setErrorString(), and outlives the mapper.
     template <typename Control>
     void add(const QString &pattern, Control *control)
     {

@@ -265,7 +265,7 @@ TEST_F(AccountJourney, TourOfRegistering)
     tap("buttonApply");
     ASSERT_SOON(active<RegistrationDoneView>());
     const QJsonObject sent = home.cloud.requests("POST", "/register").last().json();
-    EXPECT_EQ(sent["country"], "AD");
+    EXPECT_EQ(sent["country"], "AF"); // the first of the others by name
     EXPECT_EQ(sent["language"], "nl");
     tourStop("registration-done");
 

@@ -190,4 +190,22 @@ TEST_F(LoginModelTest, OnlyAnAcceptedPasswordReplacesTheStoredOne)
     EXPECT_EQ(Outcome(account().userModel.load()).wait(), "result");
 }
 
+TEST_F(LoginModelTest, ACallThatCrossesAChangeOfPasswordSignsNobodyOut)
+{
+    signIn();
+    settle();
+    QTcpSocket *held = nullptr;
+    cloud.server().routeRaw("PUT", QUrl(cloud.href(cloud.account(), "/password")).path(),
+                            [&](auto &, QTcpSocket *socket) { held = socket; });
+    account().userModel.changePasswort("morning-dew-11");
+    ASSERT_SOON(held);
+    cloud.account().password = "morning-dew-11";
+    EXPECT_EQ(Outcome(account().userModel.load()).wait(), "403");
+
+    held->write(sim::HttpResponse::json(QJsonObject{{"success", true}}).toBytes());
+    settle();
+    EXPECT_TRUE(loginModel().isLoggedIn());
+    EXPECT_EQ(Credentials::stored().password, "morning-dew-11");
+}
+
 } // namespace

@@ -63,6 +63,9 @@ TEST_F(ModelsTest, EachFieldGetsTheLastErrorThatIsMeantForIt)
     EXPECT_EQ(password.errorString(), "The password needs at least 8 characters.");
     EXPECT_EQ(email.errorString(), "");
 
+    EXPECT_TRUE(mapper.check(BaseResult(R"({"errors": ["zumrak.form.errors.user.password.newRule"]})")));
+    EXPECT_EQ(password.errorString(), "This password cannot be used.");
+
     EXPECT_FALSE(mapper.check(BaseResult(R"({"errors": ["zumrak.form.errors.user.email", "unheard.of"]})")));
     EXPECT_FALSE(mapper.check(BaseResult("{}")));
     EXPECT_EQ(email.errorString(), "");

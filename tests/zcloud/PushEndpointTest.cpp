@@ -80,6 +80,27 @@ TEST_F(PushEndpointTest, ALogoutBeforeTheRecordWasReadDoesNotBlankIt)
     EXPECT_EQ(endpoints["1"], own({{"active", false}}));
 }
 
+TEST_F(PushEndpointTest, ALogoutBeforeTheAddressOfTheRecordIsKnownStillDisablesIt)
+{
+    cloud.route("POST", "/endpoints", [this](auto &, const sim::HttpRequest &request) {
+        loginModel().logout();
+        endpoints.insert("1", request.json());
+        return sim::HttpResponse{200};
+    });
+    signIn();
+    ASSERT_SOON(endpoints.value("1") == own({{"active", false}}));
+
+    // The record of an earlier run, and the list is still on its way.
+    endpoints["1"] = own();
+    loginModel().afterLoginFunctions().prepend([this] {
+        account().pushNotificationsModel.load();
+        loginModel().logout();
+        return nullptr;
+    });
+    loginModel().login(sim::Cloud::USER_ID, sim::Cloud::PASSWORD);
+    ASSERT_SOON(endpoints["1"] == own({{"active", false}}));
+}
+
 TEST_F(PushEndpointTest, NothingIsWrittenWithoutAToken)
 {
     common::AppLocalStore::remove(PushNotificationsModel::TOKEN_KEY);

@@ -2,6 +2,7 @@
 
 #include "zcloud/CloudOrigins.h"
 #include "zcloud/CloudSyncManager.h"
+#include "zcloud/command/AccountCommands.h"
 #include "zcloud/model/LoginModel.h"
 
 using namespace common;
@@ -47,8 +48,11 @@ void BaseZCloudCommand::onStatus(int status)
     if (!login || status == 200 || status == 400 || status == 404 || status == 415)
         return;
     if (status != 403)
-        login->maybeOffline();
-    else if (login->isLoggedIn() && !isOvertaken())
+        return login->maybeOffline();
+
+    // The cloud may know a new password before we do. Should the refusal be meant, the change meets it too.
+    const BaseZCloudCommand *change = _zcloud->findChild<ChangePasswordCommand *>();
+    if (login->isLoggedIn() && !isOvertaken() && (!change || change == this))
         login->logoutRefused();
 }
 

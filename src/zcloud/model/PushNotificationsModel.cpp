@@ -1,6 +1,7 @@
 #include "zcloud/model/PushNotificationsModel.h"
 
 #include "common/dao/command/ParallelCommand.h"
+#include "common/dao/command/Sequence.h"
 #include "common/persistence/AppLocalStore.h"
 #include "common/utils/ArrayCollectionUtils.h"
 #include "common/utils/Utils.h"
@@ -28,6 +29,22 @@ PushNotificationObject thisDevice()
             .active = true};
 }
 
+QList<QVariantMap> summariesIn(const QJsonObject &list)
+{
+    QList<QVariantMap> summaries;
+    for (const QVariant &item : ArrayCollectionUtils::toArrayCollection(list["items"].toVariant()))
+        summaries.append(item.toMap());
+    return summaries;
+}
+
+/// Empty when this device is not in the list.
+QString ownHrefIn(const QList<QVariantMap> &summaries)
+{
+    const auto own = std::ranges::find(summaries, System::deviceId(),
+                                       [](const QVariantMap &summary) { return summary["deviceId"].toString(); });
+    return own == summaries.end() ? QString() : own->value("href").toString();
+}
+
 } // namespace
 
 PushNotificationsModel::PushNotificationsModel(DAOHolder *daos, QObject *parent) : BaseArrayModel({}, daos, parent) { }
@@ -36,15 +53,21 @@ Token PushNotificationsModel::load()
 {
     _operation = std::make_unique<QObject>();
     _records.clear();
-    return readList([this](const Summaries &summaries) { loadRecords(summaries); });
+    const Token token = readList([this](const Summaries &summaries) {
+        _search = nullptr;
+        loadRecords(summaries);
+    });
+    _search = href().isEmpty() || thisDevice().token.isEmpty() ? nullptr : token;
+    return token;
 }
 
 Token PushNotificationsModel::disablePushNotification()
 {
     _operation = std::make_unique<QObject>();
+    const Token search = std::exchange(_search, nullptr);
     PushNotificationModel *own = ownRecord();
     if (!own)
-        return nullptr;
+        return search ? findAndDisable(search) : nullptr;
     // The whole record is written, and the logout may have come before it was read.
     if (own->object() == PushNotificationObject())
         own->setObject(thisDevice());
@@ -64,12 +87,8 @@ Token PushNotificationsModel::readList(const std::function<void(const Summaries 
     const Token token = daos()->getDAO<PushNotificationDAO>()->load(href());
     token->addResponder(_operation.get(), [then](const ResultEvent &event) {
         const QJsonObject list = event.result.toJsonObject();
-        if (!list.contains("items"))
-            return;
-        Summaries summaries;
-        for (const QVariant &item : ArrayCollectionUtils::toArrayCollection(list["items"].toVariant()))
-            summaries.append(item.toMap());
-        then(summaries);
+        if (list.contains("items"))
+            then(summariesIn(list));
     });
     return token;
 }
@@ -113,20 +132,45 @@ void PushNotificationsModel::registerIfNeeded()
         PushNotificationModel fresh(daos());
         fresh.setHref(href());
         fresh.setObject(wanted);
-        fresh.createPushNotification()->addResponder(
+        _search = fresh.createPushNotification();
+        _search->addResponder(
             _operation.get(), [this, wanted](const ResultEvent &) { findCreatedRecord(wanted); }, retry);
     }
 }
 
-// At a logout there is time for only one request, so the address of the new record has to be known by then.
+// With the address of the new record at hand, the logout gets by with one request.
 void PushNotificationsModel::findCreatedRecord(const PushNotificationObject &created)
 {
     readList([this, created](const Summaries &summaries) {
-        const auto own = std::ranges::find_if(
-            summaries, [&](const QVariantMap &summary) { return summary["deviceId"].toString() == created.deviceId; });
-        if (own != summaries.end())
-            addRecord(created.deviceId, own->value("href").toString())->setObject(created);
+        if (const QString ownHref = ownHrefIn(summaries); !ownHref.isEmpty())
+            addRecord(created.deviceId, ownHref)->setObject(created);
     });
+}
+
+// This outlasts the logout, so it has a copy of the credentials, which goes with its end or with the next login.
+Token PushNotificationsModel::findAndDisable(const Token &search)
+{
+    auto *leaving = new ZCloudModel(_operation.get());
+    leaving->setUserId(credentials().userId);
+    leaving->setPassword(credentials().password);
+
+    const auto own = std::make_shared<PushNotificationModel>();
+    own->setObject(thisDevice());
+    own->update({{"active", false}});
+
+    const Step find = [leaving, own, list = href()] {
+        const Token token = PushNotificationDAO(leaving).load(list);
+        token->addResponder(leaving, [own](const ResultEvent &event) {
+            own->setHref(ownHrefIn(summariesIn(event.result.toJsonObject())));
+        });
+        return token;
+    };
+    const Step disable = [leaving, own] {
+        return own->href().isEmpty() ? nullptr : PushNotificationDAO(leaving).updatePushNotification(own.get());
+    };
+    const Token token = Sequence(leaving, false, {[search] { return search; }, find, disable}).execute();
+    token->addResponder(leaving, [leaving](const ResultEvent &) { leaving->deleteLater(); });
+    return token;
 }
 
 PushNotificationModel *PushNotificationsModel::addRecord(const QString &deviceId, const QString &href)

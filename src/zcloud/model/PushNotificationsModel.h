@@ -24,7 +24,8 @@ public:
 
     /// Reads the list and then creates or updates this device's record where needed. The token is that of the reading.
     common::Token load() override;
-    /// Answers no token when this device has no record.
+    /// Answers no token when this device has no record. One that is still being created or looked for is disabled as
+    /// soon as it is found, also when the account has been signed out by then.
     common::Token disablePushNotification();
 
 private:
@@ -34,11 +35,14 @@ private:
     void loadRecords(const Summaries &summaries);
     void registerIfNeeded();
     void findCreatedRecord(const PushNotificationObject &created);
+    common::Token findAndDisable(const common::Token &search);
     PushNotificationModel *addRecord(const QString &deviceId, const QString &href);
     PushNotificationModel *ownRecord() const;
     Credentials credentials() const;
 
     std::map<QString, std::unique_ptr<PushNotificationModel>> _records;
+    /// The list read or the create, for as long as this device may have a record whose address is not known.
+    common::Token _search;
     /// The receiver of the callbacks and timers of the operation under way.
     std::unique_ptr<QObject> _operation;
 };

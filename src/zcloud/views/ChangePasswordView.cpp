@@ -13,9 +13,9 @@ ChangePasswordView::ChangePasswordView(UserModel *userModel) : _userModel(userMo
     _password->setDisplayAsPassword(true);
     _password->setFocus();
     _passverify->setDisplayAsPassword(true);
-    _passwordValidator->setRequired(getString("views.home.password.required"));
-    _passwordValidator->setVerify(_passverify);
-    _passwordValidator->setVerifyError(getString("views.home.password.mismatch"));
+    _tiv_password->setRequired(getString("views.home.password.required"));
+    _tiv_password->setVerify(_passverify);
+    _tiv_password->setVerifyError(getString("views.home.password.mismatch"));
     _mapper.add("zumrak.form.errors.user.password", _errorLabel);
 
     connect(this, &View::cancelClicked, this, &View::pop);
@@ -27,21 +27,24 @@ ChangePasswordView::ChangePasswordView(UserModel *userModel) : _userModel(userMo
 void ChangePasswordView::onApply()
 {
     _errorLabel->setErrorString({});
-    if (waiting() || !_passwordValidator->validate().isEmpty())
+    if (waiting() || !_tiv_password->validate().isEmpty())
         return;
     setWaiting(true);
     _userModel->changePasswort(_password->text())
-        ->addResponder(
-            this, [this](const common::ResultEvent &event) { onResult(BaseResult(event.result)); },
-            [this](const common::FaultEvent &event) {
-                setWaiting(false);
-                FaultStringMapper::handle(event.fault, _errorLabel);
-            });
+        ->addResponder(this, std::bind_front(&ChangePasswordView::onResultEvent, this),
+                       std::bind_front(&ChangePasswordView::onFaultEvent, this));
 }
 
-void ChangePasswordView::onResult(const BaseResult &result)
+void ChangePasswordView::onFaultEvent(const common::FaultEvent &event)
 {
     setWaiting(false);
+    FaultStringMapper::handle(event.fault, _errorLabel);
+}
+
+void ChangePasswordView::onResultEvent(const common::ResultEvent &event)
+{
+    setWaiting(false);
+    const BaseResult result(event.result);
     if (result.success) {
         pop();
         return;

@@ -1,6 +1,7 @@
 // The screen on which a user who is signed in gives the account a new password.
 #pragma once
 
+#include "common/dao/AsyncToken.h"
 #include "ui/forms/ErrorLabel.h"
 #include "ui/forms/TextInput.h"
 #include "ui/validators/PasswordValidator.h"
@@ -25,13 +26,14 @@ public:
 
 private:
     void onApply();
-    void onResult(const BaseResult &result);
+    void onResultEvent(const common::ResultEvent &event);
+    void onFaultEvent(const common::FaultEvent &event);
 
     UserModel *_userModel;
     ui::TextInput *_password = new ui::TextInput(this);
     ui::TextInput *_passverify = new ui::TextInput(this);
     ui::ErrorLabel *_errorLabel = new ui::ErrorLabel(this);
-    ui::PasswordValidator *_passwordValidator = new ui::PasswordValidator(_password);
+    ui::PasswordValidator *_tiv_password = new ui::PasswordValidator(_password);
     ResultStringMapper _mapper;
 };
 

@@ -1,6 +1,7 @@
 #include "zcloud/views/RegistrationView.h"
 
 #include "common/utils/LocalizationUtils.h"
+#include "platform/TextBundles.h"
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/validators/PasswordValidator.h"
 #include "ui/validators/StringValidator.h"
@@ -12,6 +13,7 @@
 #include "zcloud/views/PrivacyPolicyView.h"
 #include "zcloud/views/RegistrationDoneView.h"
 
+#include <QCollator>
 #include <QMetaProperty>
 
 #include <algorithm>
@@ -20,13 +22,41 @@ using common::LocalizationUtils::getString;
 
 namespace zcloud {
 
+namespace {
+
+/// The frequent countries keep their places; the others are looked for by their names in the user's language.
+ui::TextInputListData byNameAfterSeparator(const ui::TextInputListData &table)
+{
+    ui::TextInputListData sorted;
+    QList<std::pair<QString, QString>> others;
+    bool isPastSeparator = false;
+    for (int position = 0; const QString &value : table.arrayCollection()) {
+        if (table.isSeparator(position++)) {
+            sorted.addSeparator(table.value(value), value);
+            isPastSeparator = true;
+        } else if (isPastSeparator) {
+            others.emplaceBack(table.getValueLabel(value), value);
+        } else {
+            sorted.add(table.value(value), value);
+        }
+    }
+
+    const QCollator collator(QLocale(platform::TextBundles::getInstance()->localeChain().first()));
+    std::ranges::sort(others, [&](const auto &a, const auto &b) { return collator(a.first, b.first); });
+    for (const auto &[label, value] : std::as_const(others))
+        sorted.add(table.value(value), value);
+    return sorted;
+}
+
+} // namespace
+
 RegistrationView::RegistrationView(LoginModel *loginModel)
     : _loginModel(loginModel), _model(loginModel->registrationModel())
 {
     _zumrakId->setSoftKeyboardType(ui::TextInput::SoftKeyboardType::Email);
     _password->setDisplayAsPassword(true);
     _passverify->setDisplayAsPassword(true);
-    _country->setDataProvider(loginModel->localizationModel()->countries());
+    _country->setDataProvider(byNameAfterSeparator(loginModel->localizationModel()->countries()));
     _language->setDataProvider(loginModel->localizationModel()->languages());
     _gender->setDataProvider(loginModel->localizationModel()->gender());
     for (ui::FormField *field :
@@ -86,7 +116,7 @@ void RegistrationView::addValidators()
     auto *lastname = new ui::Validator(_lastname);
     lastname->setRequired(getString("zumrak.form.errors.user.lastname.missing"));
 
-    _validators = {email, password, firstname, lastname};
+    _form_validators = {email, password, firstname, lastname};
 }
 
 ui::FormField *RegistrationView::firstFieldInError() const
@@ -98,7 +128,7 @@ ui::FormField *RegistrationView::firstFieldInError() const
 void RegistrationView::onApply()
 {
     _errorLabel->setErrorString({});
-    if (!ui::Validator::validateAll(_validators).isEmpty()) {
+    if (!ui::Validator::validateAll(_form_validators).isEmpty()) {
         ensureElementIsVisible(firstFieldInError());
         return;
     }

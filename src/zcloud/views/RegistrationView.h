@@ -62,7 +62,7 @@ private:
     ui::ErrorLabel *_errorLabel = new ui::ErrorLabel(this);
     /// In the order of the form.
     QList<ui::FormField *> _fields;
-    QList<ui::Validator *> _validators;
+    QList<ui::Validator *> _form_validators;
     ResultStringMapper _mapper;
 };
 
