@@ -8,6 +8,7 @@
 #include "platform/SecureStore.h"
 #include "ui/dialogs/PictureDialog.h"
 #include "ui/engine/Engine.h"
+#include "ui/theme/Colors.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -19,8 +20,6 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.app.Launcher")
 
 /// The smallest phone, either way round.
 constexpr QSize MINIMUM_WINDOW_SIZE{320, 320};
-/// That of the launch pictures' edges; the theme is not loaded yet.
-constexpr QColor LETTERBOX_COLOR{0x0A, 0x35, 0x40};
 
 } // namespace
 
@@ -28,7 +27,7 @@ Launcher::Launcher(QStringList arguments) : _arguments(std::move(arguments))
 {
     ui::prepareEngine(*_window.engine());
     _window.setTitle(common::LocalizationUtils::getString("popups.home.about.productName.mobile"));
-    _window.setColor(LETTERBOX_COLOR);
+    _window.setColor(ui::Colors::DEEP);
     _window.setResizeMode(QQuickView::SizeRootObjectToView);
     _window.setMinimumSize(MINIMUM_WINDOW_SIZE);
     _window.resize(platform::DeviceProfile::current().windowSize);

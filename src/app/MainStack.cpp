@@ -20,6 +20,11 @@ MainStack::MainStack(tile::MenuListButton *homeMenu) : _homeView(ui::viewOf<tile
     push<tile::StartView>();
 }
 
+bool MainStack::isReady() const
+{
+    return !isChangePending() && (!activeViewAs<tile::StartView>() || tile::StartView::hasNoTiles());
+}
+
 void MainStack::handlerTileEvent(const TileEvent &event)
 {
     using enum TileEvent::Status;
@@ -54,7 +59,6 @@ void MainStack::route(const TileObject *tile)
         pushView(_homeView, {}, {}, tile ? Transition::SlideRight : Transition::CrossFade);
     if (tile)
         pushView(tile->firstView, QVariant::fromValue(tile->model), {}, Transition::CrossFade);
-    emit routed();
 }
 
 // Going back from the add screen then leads to the tile's own first screen.

@@ -19,9 +19,8 @@ public:
     /// The dashboard carries the menu.
     explicit MainStack(tile::MenuListButton *homeMenu);
 
-signals:
-    /// The start screen has handed over to the dashboard or to a tile.
-    void routed();
+    /// The start screen has moved on, and no change of screens is pending.
+    bool isReady() const;
 
 private:
     void handlerTileEvent(const tile::TileEvent &event);

@@ -122,6 +122,7 @@ void TamberuMobile::showMainStack()
         loginView->reset();
 
     _navigator = std::make_unique<MainStack>(_homeMenu.get());
+    connect(navigator(), &MainStack::activeViewChanged, this, &TamberuMobile::navigatorReady, Qt::QueuedConnection);
     _navigator->validateNow();
     emit shownNavigatorChanged();
 }

@@ -3,6 +3,8 @@
 
 #include "app/ApplicationContext.h"
 #include "app/MainStack.h"
+#include "app/PushRouter.h"
+#include "app/UrlRouter.h"
 
 class QWindow;
 
@@ -30,9 +32,13 @@ public:
     /// The main stack; null while the login stack is shown.
     MainStack *navigator() const { return _navigator.get(); }
     ui::ViewNavigator *shownNavigator();
+    /// The main stack once a link or a notification may push on it; else null.
+    MainStack *readyNavigator() const { return _navigator && _navigator->isReady() ? navigator() : nullptr; }
 
 signals:
     void shownNavigatorChanged();
+    /// It may be worth asking readyNavigator() again.
+    void navigatorReady();
 
 private:
     void onBuildSettingsDone();
@@ -47,6 +53,8 @@ private:
     std::unique_ptr<tile::HomeMenuListButton> _homeMenu;
     ui::ViewNavigator _navigatorLogin;
     std::unique_ptr<MainStack> _navigator;
+    UrlRouter _urlRouter{*this, _context.domvariModel};
+    PushRouter _pushRouter{*this, _context.domvariModel};
 };
 
 } // namespace app

@@ -1,19 +1,142 @@
 #include "journeys/Journey.h"
 
+#include "tile/TileManager.h"
+#include "tile/views/HomeView.h"
 #include "tile/views/StartView.h"
+
+using tile::HomeView;
+using tile::TileManager;
 
 namespace {
 
-using ShellJourney = test::Journey;
-
-TEST_F(ShellJourney, ABuildWithoutTilesSaysSoAndBackLeavesIt)
+class ShellJourney : public test::Journey
 {
-    useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"
-                     "<dv><disabled>true</disabled></dv></tiles>");
-    start();
-    EXPECT_TRUE(shows(text("views.home.StartView.noTiles")));
+public:
+    void startAtTheDashboard()
+    {
+        start();
+        if (!active<HomeView>())
+            back();
+        ASSERT_TRUE(active<HomeView>());
+    }
+
+    void holdTile(const char *name)
+    {
+        press(name);
+        clock.advance(tile::FXGIconButton::LONG_PRESS);
+        release();
+    }
+
+    void removeRestartAndRescan(const std::function<bool()> &removalIsStored)
+    {
+        startAtTheDashboard();
+        ASSERT_SOON(shows("plcLib"));
+        holdTile("plcLib");
+        tap("plcLib");
+        tap("buttonApply");
+        EXPECT_FALSE(shows("plcLib"));
+        ASSERT_SOON(removalIsStored());
+
+        stop();
+        startAtTheDashboard();
+        EXPECT_TRUE(shows("domvari"));
+        EXPECT_EQ(TileManager::getInstance()->deletedTiles().size(), 1);
+        EXPECT_FALSE(shows("plcLib"));
+
+        tap("btn_rescan");
+        ASSERT_SOON(shows("plcLib"));
+    }
+};
+
+TEST_F(ShellJourney, TourOfTheDashboard)
+{
+    startAtTheDashboard();
+    ASSERT_SOON(shows("plcLib"));
+    tourStop("dashboard");
+
+    holdTile("domvari");
+    tourStop("dashboard-removing");
+    tap("buttonCancel");
+
+    tap("btn_add");
+    tourStop("add-device");
+    tap("buttonClose");
+
+    tap("menuButton");
+    tourStop("menu");
+    tap("licensing");
+    tourStop("licensing");
+    back();
+    tap("pushNotification");
+    back();
+
+    TileManager::getInstance()->handleError("tour", text("error.zcloud.gateway.unreachable"));
+    tourStop("error");
+}
+
+TEST_F(ShellJourney, TourOfTheStartScreen)
+{
+    set("cloud.access", "");
+    useBuildSettings("<tiles><cam><disabled>true</disabled></cam></tiles>");
+    for (sim::Device *device : home.devices())
+        device->setFault(sim::Fault::Silent);
+    set("cloud.store", "");
+    launch();
+    ASSERT_TRUE(active<tile::StartView>());
+    tourStop("start");
+}
+
+TEST_F(ShellJourney, ARemovedTileStaysAwayUntilARescanWithTheFileEngine)
+{
+    set("cloud.store", "");
+    removeRestartAndRescan(
+        [this] { return test::readFile(storageFolder().filePath("AppMeta.dat")).contains("Deleted"); });
+}
+
+TEST_F(ShellJourney, ARemovedTileStaysAwayUntilARescanWithTheFormApi)
+{
+    removeRestartAndRescan([this] { return home.formApi.values.value("AppMeta.dat").contains("Deleted"); });
+    EXPECT_FALSE(storageFolder().exists("AppMeta.dat"));
+}
+
+TEST_F(ShellJourney, TheDashboardFitsEveryDeviceBothWaysRound)
+{
+    for (const char *profile : {"desktop", "android-phone", "android-tablet", "ios-phone", "ios-tablet"}) {
+        set("storage.dir", homeFolder().filePath(profile));
+        useDevice(profile);
+        startAtTheDashboard();
+        ASSERT_SOON(shows("plcLib"));
+        for (int turn = 0; turn < 2; ++turn, rotate()) {
+            EXPECT_TRUE(isInView("plcLib") && isInView("domvari")) << profile;
+            EXPECT_FALSE(placeOf("plcLib").adjusted(1, 1, -1, -1).intersects(placeOf("domvari"))) << profile;
+        }
+        tourStop("dashboard");
+    }
+}
+
+TEST_F(ShellJourney, BackWaitsForATransitionAndLeavesFromTheDashboard)
+{
+    startAtTheDashboard();
+    holdAnimations();
+    tap("menuButton");
+    back();
+    holdAnimations(false);
+    EXPECT_TRUE(shows("menuItemContainer"));
+
+    back();
+    EXPECT_TRUE(active<HomeView>());
+    EXPECT_EQ(exitRequests, 0);
     back();
     EXPECT_EQ(exitRequests, 1);
+}
+
+TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
+{
+    useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"
+                     "<dv><disabled>True</disabled></dv></tiles>");
+    start();
+    EXPECT_EQ(TileManager::getInstance()->enabledTiles(), 1);
+    EXPECT_EQ(navigator().length(), 2);
 }
 
 } // namespace
