@@ -29,6 +29,11 @@ CamManager::CamManager() : _ipce(IPCamEngine::getInstance())
     followEngine();
     connect(this, &CamList::loaded, this, &CamManager::findLANDevices);
     connect(this, &CamList::newCamAdded, this, [this](const CamPtr &cam) { _addedCam = cam; });
+    connect(this, &CamList::cleared, this, [this] {
+        // Nothing that was planned for the cameras of an account may outlive it.
+        ++_connections;
+        disconnect();
+    });
     connect(&_relayTimer, &platform::Timer::completed, this, [this] {
         qCDebug(lc) << "CamManager: onRelayTimerEvent";
         emit disconnectRelayedEvent(RelayCommand::ShowDialog);
@@ -208,7 +213,10 @@ bool CamManager::loopGetImage() const
 
 void CamManager::setLoopGetImage(bool loop)
 {
+    if (loop == loopGetImage())
+        return;
     _ipce->setLoopGetImage(loop);
+    emit loopGetImageChanged();
 }
 
 void CamManager::getDevParameters()

@@ -103,6 +103,9 @@ signals:
     void disconnectRelayedEvent(ipcam::CamManager::RelayCommand command);
     void defaultCamPasswordDetectedEvent(const ipcam::CamPtr &cam);
 
+    /// By setLoopGetImage().
+    void loopGetImageChanged();
+
     void complete();
     /// The message is for the user.
     void error(const QString &message);

@@ -80,7 +80,8 @@ TEST_F(CameraAdding, TourOfAddingTheCamerasAtHome)
 TEST_F(CameraAdding, TourOfAddingByMacAddressAndPassword)
 {
     openAddScreen();
-    EXPECT_EQ(textOf("tin_macAddress"), "025A10");
+    type("c:a");
+    EXPECT_EQ(textOf("tin_macAddress"), "025A10ca");
     tap("buttonCancel");
     pass(5s);
     ASSERT_TRUE(shows("noCameras")) << "it opens by itself only once";
@@ -136,9 +137,12 @@ TEST_F(CameraAdding, APhoneReadsTheLabel)
     EXPECT_EQ(log.count("COLD"), 0);
 }
 
-TEST_F(CameraAdding, ADemoCameraComesWithItsNameAndWithoutSettings)
+TEST_F(CameraAdding, ADemoCameraAddedFromTheDashboardHasItsNameAndNoSettings)
 {
-    openAddScreen();
+    emptyTheHouse();
+    start();
+    tap("btn_add");
+    tap(text("views.home.HomeView.btn_cam.label"));
     submit(site.showroom.mac(), site.showroom.printedPassword());
     ASSERT_TRUE(reaches<CamView>());
     EXPECT_TRUE(shows("Demo: Showroom"));

@@ -48,8 +48,9 @@ TEST_F(CameraLive, TourOfEveryRoad)
     openCarousel();
 
     const std::tuple<QString, const sim::Lens &, QString> stops[] = {
-        {"relay", site.boat.lens, "Relay: "}, {"p2p", site.cabin.lens, "P2P: "}, {"rotated", site.garden.lens, "LAN: "},
-        {"lan", site.hall.lens, "LAN: "},     {"stream", site.demoStream.lens, ""},
+        {"relay", site.boat.lens, "Relay: "},   {"p2p", site.cabin.lens, "P2P: "},
+        {"rotated", site.garden.lens, "LAN: "}, {"lan", site.hall.lens, "LAN: "},
+        {"stream", site.demoStream.lens, ""},
     };
     for (const auto &[name, lens, road] : stops) {
         SCOPED_TRACE(name.toStdString());
@@ -59,7 +60,8 @@ TEST_F(CameraLive, TourOfEveryRoad)
         EXPECT_TRUE(LifeCycle::getInstance()->keepAwake());
         pass(5s);
         EXPECT_TRUE(textOf("details").startsWith(road));
-        EXPECT_TRUE(showsText(text("views.cam.CamFullScreenView.fps", {road.isEmpty() ? "10" : "15"})) || road.isEmpty());
+        EXPECT_TRUE(showsText(text("views.cam.CamFullScreenView.fps", {road.isEmpty() ? "10" : "15"}))
+                    || road.isEmpty());
         EXPECT_EQ(item("img")->rotation(), name == "rotated" ? 90 : 0);
         tourStop("camera-live-" + name);
 
@@ -193,6 +195,9 @@ TEST_F(CameraLive, TourOfALongRelayedSession)
     };
 
     watch();
+    // A reload of the list makes the records forget their roads.
+    ownStream();
+    syncWithCloud();
     untilPrompt();
     tourStop("camera-relay-prompt");
     tap("buttonApply");

@@ -10,6 +10,8 @@ Item {
     property alias heading: heading.text
     property alias text: label.text
     readonly property bool sideBySide: width > height && height < 400
+    // For the children too.
+    readonly property int alignment: sideBySide ? Qt.AlignLeft : Qt.AlignHCenter
 
     GridLayout {
         anchors.centerIn: parent
@@ -29,13 +31,13 @@ Item {
             Heading {
                 id: heading
                 visible: text !== ""
-                horizontalAlignment: Text.AlignHCenter
+                horizontalAlignment: root.alignment
             }
 
             Label {
                 id: label
                 lineHeight: 1.15
-                horizontalAlignment: Text.AlignHCenter
+                horizontalAlignment: root.alignment
             }
         }
     }

@@ -44,9 +44,9 @@ T.AbstractButton {
         objectName: "playOverlay"
         parent: preview.pictureContainer
         // The stand-in picture has a drawing in its middle.
-        x: root.hasPreview ? Math.round((parent.width - width) / 2) : parent.width - width - Theme.margin
-        y: root.hasPreview ? Math.round((parent.height - height) / 2) : parent.height - height - Theme.margin
-        width: root.buttonSize + 3 * Theme.grid
+        x: root.hasPreview ? Math.round((parent.width - width) / 2) : parent.width - width - Theme.grid
+        y: root.hasPreview ? Math.round((parent.height - height) / 2) : parent.height - height - Theme.grid
+        width: root.buttonSize + (parent.height > 200 ? 3 : 0.5) * Theme.grid
         height: width
         radius: width / 2
         color: root.hovered || root.down ? Theme.brand : Theme.scrim

@@ -24,12 +24,13 @@ BaseStatesViewLayout {
         active: root.checking || root.failed
 
         CamNotice {
+            id: notice
             objectName: root.failed ? "lbl_timeOut" : "lbl_checkingData"
             text: root.failed ? Texts.get("views.cam.AddView.lbl_timeOut")
                               : Texts.get("views.cam.AddView.lbl_checkingData")
 
             BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: notice.alignment
                 visible: root.checking
             }
         }

@@ -1,5 +1,6 @@
 #include "ipcam/views/CamFullScreenView.h"
 
+#include "ipcam/stream/JpgBuilder.h"
 #include "ipcam/utils/DataTransferMeasure.h"
 #include "ipcam/views/SnapshotView.h"
 #include "ipcam/views/WrongPasswordView.h"
@@ -85,6 +86,7 @@ void CamFullScreenView::onAddedToStage()
         throw std::logic_error("Provide a CamData object as data to enter this view!");
 
     _manager->dataTransferMessure()->reset();
+    _brokenFramesBefore = _manager->jpgBuilder()->brokenFrames();
     _manager->stopRefresh();
     _manager->setCurrentCam(_device);
     listenToCamera();
@@ -214,7 +216,8 @@ void CamFullScreenView::onRelayCommand(CamManager::RelayCommand command)
     if (command == CamManager::RelayCommand::GoBack)
         return goBack();
     // The timer of a relayed connection outlives it, and may run out while a camera on another road is watched.
-    if (isActive() && !_relayPrompt->isOpen() && _device->connectionType() == CamData::ConnectionType::Relay)
+    const bool relayed = _manager->connectionStatus()->status() == CamConnectionStatus::Status::Relay;
+    if (relayed && isActive() && !_relayPrompt->isOpen())
         _relayPrompt->open();
 }
 
@@ -228,15 +231,20 @@ void CamFullScreenView::setInForeground(bool foreground)
 
 QString CamFullScreenView::details() const
 {
+    const CamConnectionStatus *connection = _manager->connectionStatus();
+    const DataTransferMeasure *meter = _manager->dataTransferMessure();
+    const auto unbreakable = [](QString figure) { return figure.replace(u' ', QChar::Nbsp); };
+
     QStringList parts;
-    if (const auto *connection = _manager->connectionStatus();
-        _device->isPeekbox() && connection->status() > CamConnectionStatus::Status::Connecting)
+    if (_device->isPeekbox() && connection->status() > CamConnectionStatus::Status::Connecting)
         parts << connection->text();
     if (_device->fps() > 0) {
         parts << getString("views.cam.CamFullScreenView.fps", {QString::number(_device->fps())})
-              << _manager->dataTransferMessure()->bitrate() << _manager->dataTransferMessure()->volume();
+              << unbreakable(meter->bitrate()) << unbreakable(meter->volume());
     }
-    return parts.join("  ·  ");
+    if (const uint broken = _manager->jpgBuilder()->brokenFrames() - _brokenFramesBefore; broken > 0)
+        parts << getString("views.cam.CamFullScreenView.brokenFrames", {QString::number(broken)});
+    return parts.join(" · ");
 }
 
 void CamFullScreenView::takeSnapshot()

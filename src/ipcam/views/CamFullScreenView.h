@@ -75,6 +75,7 @@ private:
     bool _connectingShown = false;
     bool _inForeground = true;
     int _wrongPasswords = 0;
+    uint _brokenFramesBefore = 0;
     FrameRate _frameRate;
 
     common::SuspendTimer _imageTimeOut{std::chrono::seconds(3), 10};

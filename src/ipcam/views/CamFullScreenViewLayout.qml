@@ -11,6 +11,8 @@ CamFullScreenViewSkin {
     required property CamFullScreenView view
     readonly property bool online: view.state === CamFullScreenView.Online
     readonly property bool live: online && view.picture.shown
+    // The buttons then have only the strip beside the picture.
+    readonly property bool cramped: landscape && Device.isPhone
 
     title: view.device.name
 
@@ -124,8 +126,6 @@ CamFullScreenViewSkin {
                 text: root.view.details
                 color: Theme.inverseMuted
                 font: Theme.captionFont
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
             }
         }
     }
@@ -140,6 +140,7 @@ CamFullScreenViewSkin {
             styleName: "Inverse"
             iconName: "normal_40x40/Snapshot"
             text: Texts.get("views.cam.CamFullScreenView.snapshot")
+            hideLabel: root.cramped
             enabled: root.live
             onClicked: root.view.takeSnapshot()
         }
@@ -149,6 +150,7 @@ CamFullScreenViewSkin {
             styleName: "Inverse"
             iconName: "normal_40x40/Share"
             text: Texts.get("views.cam.CamFullScreenView.share")
+            hideLabel: root.cramped
             enabled: root.live
             onClicked: root.view.share()
         }

@@ -65,12 +65,13 @@ BaseViewLayout {
         active: root.empty && !root.view.waiting
 
         CamNotice {
+            id: notice
             objectName: "noCameras"
             heading: Texts.get("views.cam.CamView.empty.title")
             text: Texts.get("views.cam.CamView.empty.text")
 
             FlatButtonSkin {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: notice.alignment
                 styleName: "Primary"
                 text: Texts.get("views.cam.CamView.empty.add")
                 onClicked: root.view.add()

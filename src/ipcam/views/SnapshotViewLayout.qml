@@ -49,6 +49,7 @@ BaseStatesViewLayout {
             ListButtonSkin {
                 objectName: "button_save"
                 iconName: "normal_40x40/Save"
+                nextIcon: ""
                 text: Texts.get("views.cam.Snapshot.save")
                 onClicked: root.view.save()
             }
@@ -56,6 +57,7 @@ BaseStatesViewLayout {
             ListButtonSkin {
                 objectName: "button_mail"
                 iconName: "extra/Mail"
+                nextIcon: ""
                 text: Texts.get("views.cam.Snapshot.share")
                 onClicked: root.view.share()
             }
@@ -63,6 +65,7 @@ BaseStatesViewLayout {
             ListButtonSkin {
                 objectName: "button_preview"
                 iconName: "normal_40x40/SetAsPreview"
+                nextIcon: ""
                 text: Texts.get("views.cam.Snapshot.preview")
                 onClicked: root.view.useAsPreview()
             }
