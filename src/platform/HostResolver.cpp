@@ -1,6 +1,7 @@
 #include "platform/HostResolver.h"
 
 #include <QHostInfo>
+#include <QPointer>
 
 namespace platform {
 namespace {
@@ -34,7 +35,10 @@ void HostResolver::resolve(const QString &host, Handler handler)
         waiting.append(std::move(handler));
     if (waiting.size() > 1)
         return;
-    QHostInfo::lookupHost(host, this, [this, host](const QHostInfo &info) {
+    // Not tied to this object by Qt, which leaks the function when its receiver ends during the look-up.
+    QHostInfo::lookupHost(host, [this, alive = QPointer(this), host](const QHostInfo &info) {
+        if (!alive)
+            return;
         const QHostAddress address = firstIPv4(info.addresses());
         if (_known.size() >= MAX_HOSTS)
             _known.clear();
