@@ -71,8 +71,9 @@ TEST_F(DisplayTest, AnImageContainerScalesDownToTheRoomThatItsTurnedPictureHas)
     }
     EXPECT_EQ(picture().pixelColor(100, 100), Qt::red);
 
+    const QByteArray drawing = "<svg width='9' height='9'><rect width='9' height='9'/></svg>";
     for (const QVariant &nothing :
-         {QVariant(), QVariant(QByteArray("junk")), QVariant(pictureFile({5000, 1}, Qt::red))}) {
+         {QVariant(), QVariant(QByteArray("junk")), QVariant(drawing), QVariant(pictureFile({5000, 1}, Qt::red))}) {
         container->setProperty("source", "qrc:/pictures/camera_offline.svg");
         EXPECT_TRUE(shows("picture"));
         container->setProperty("source", nothing);

@@ -19,16 +19,25 @@ QImage read(QImageReader &&reader)
     return size.width() <= MAX_SIDE && size.height() <= MAX_SIDE ? reader.read() : QImage();
 }
 
+// Bytes come from outside, so Qt must not guess their format: an SVG drawing could name local files.
+QImage decode(QByteArray bytes)
+{
+    const bool isJpeg = bytes.startsWith("\xFF\xD8");
+    if (!isJpeg && !bytes.startsWith("\x89PNG"))
+        return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, isJpeg ? "jpeg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    return read(std::move(reader));
+}
+
 QImage imageOf(const QVariant &source)
 {
     switch (source.typeId()) {
     case QMetaType::QImage:
         return source.value<QImage>();
-    case QMetaType::QByteArray: {
-        QBuffer bytes;
-        bytes.setData(source.toByteArray());
-        return read(QImageReader(&bytes));
-    }
+    case QMetaType::QByteArray:
+        return decode(source.toByteArray());
     case QMetaType::QString:
     case QMetaType::QUrl: {
         const QString file = QQmlFile::urlToLocalFileOrQrc(source.toUrl());

@@ -18,7 +18,7 @@ class Picture : public QQuickPaintedItem
 public:
     using QQuickPaintedItem::QQuickPaintedItem;
 
-    /// A QImage, the bytes of a picture file, or the path or address of a local or embedded one.
+    /// A QImage, the bytes of a JPEG or PNG file, or the path or address of a local or embedded picture.
     QVariant source() const { return _source; }
     void setSource(const QVariant &source);
     bool isEmpty() const { return _image.isNull(); }
