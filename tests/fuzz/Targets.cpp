@@ -7,7 +7,9 @@ std::span<const Target> targets()
     static constexpr Target ALL[] = {
         {.name = "amf3", .reader = storedRecords},
         {.name = "camera", .reader = cameraDatagrams, .leavesState = true},
-        {.name = "cloud", .reader = cloudDocuments, .takesJson = true, .leavesState = true},
+        {.name = "cloud_account", .reader = cloudAccount, .takesJson = true, .leavesState = true},
+        {.name = "cloud_cameras", .reader = cloudCameras, .takesJson = true, .leavesState = true},
+        {.name = "cloud_gateways", .reader = cloudGateways, .takesJson = true, .leavesState = true},
         {.name = "discovery", .reader = adapterHello},
         {.name = "dns", .reader = dnsMessages, .leavesState = true},
         {.name = "gateway", .reader = gatewayAnswers, .takesJson = true, .leavesState = true},

@@ -31,7 +31,7 @@ std::span<const Target> targets();
 /// An input that stands for several deliveries has a line of "~~" between them.
 QByteArrayList deliveriesOf(const QByteArray &input);
 
-Target::Reader adapterAnswer, adapterHello, adapterStatus, cameraDatagrams, cameraStream, cloudDocuments, dnsMessages,
-    gatewayAnswers, link, notifications, relayFrames, storedRecords;
+Target::Reader adapterAnswer, adapterHello, adapterStatus, cameraDatagrams, cameraStream, cloudAccount, cloudCameras,
+    cloudGateways, dnsMessages, gatewayAnswers, link, notifications, relayFrames, storedRecords;
 
 } // namespace fuzz

@@ -8,7 +8,7 @@
 #include "ui/views/BaseStatesView.h"
 
 namespace nativeextensions {
-struct ScannerResultEvent;
+class ScannerResultEvent;
 }
 
 namespace ipcam {

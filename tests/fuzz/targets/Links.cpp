@@ -1,3 +1,4 @@
+#include "app/CustomUrl.h"
 #include "domvari/views/WebLocation.h"
 #include "fuzz/Targets.h"
 #include "platform/linux/PushInbox.h"
@@ -8,6 +9,13 @@ namespace fuzz {
 bool link(const QByteArray &input, Sandbox &)
 {
     const QString text = QString::fromUtf8(input);
+
+    const QString scheme = "tamberu://";
+    if (const auto url = app::CustomUrl::find({"tamberu", text}, scheme)) {
+        REQUIRE(text.startsWith(scheme + url->target) && !url->target.contains(u'?'));
+        REQUIRE(url->arguments.size() <= text.count(u'?'));
+        return true;
+    }
 
     using domvari::WebLocation;
     const WebLocation location = WebLocation::parse(text);

@@ -1,5 +1,6 @@
 #include "domvari/model/DomvariPersistenceManager.h"
 #include "fuzz/Targets.h"
+#include "ipcam/model/CamData.h"
 #include "platform/Amf3.h"
 #include "tile/persistence/AppData.h"
 #include "zcloud/CloudSyncItem.h"
@@ -57,7 +58,7 @@ bool storedRecords(const QByteArray &input, Sandbox &)
         recordsIn<zcloud::CloudSyncItem>(value);
         for (const auto &gateways : recordsIn<domvari::StoredGateways>(value))
             gateways->restore(nullptr);
-        return true;
+        return !recordsIn<ipcam::CamData>(value).isEmpty();
     } catch (const platform::StoreError &) {
         return false;
     }
