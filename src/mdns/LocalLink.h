@@ -1,6 +1,7 @@
 // Tells the neighbours on the home network from the rest of the world. An mDNS answer can name any address.
 #pragma once
 
+#include "platform/Addresses.h"
 #include "platform/NetworkInterfaces.h"
 
 namespace mdns {
@@ -11,9 +12,7 @@ class LocalLink
 public:
     bool contains(const QString &host) const
     {
-        const QHostAddress address(host);
-        return _lan && address.protocol() == QAbstractSocket::IPv4Protocol
-               && ((address.toIPv4Address() ^ _lan->address.toIPv4Address()) & _lan->netmask.toIPv4Address()) == 0;
+        return _lan && platform::isInSubnetOf(QHostAddress(host), _lan->address, _lan->netmask);
     }
 
 private:

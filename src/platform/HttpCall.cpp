@@ -1,5 +1,6 @@
 #include "platform/HttpCall.h"
 
+#include "platform/Addresses.h"
 #include "platform/Singleton.h"
 #include "platform/Timer.h"
 
@@ -101,7 +102,7 @@ HttpCall::HttpCall(const HttpRequest &request, QObject *parent)
     : QObject(parent), _maxBodySize(request.maxBodySize), _streamed(request.streamed),
       _followsRedirects(request.redirects != HttpRequest::Redirects::Never)
 {
-    if ((request.url.scheme() != "http" && request.url.scheme() != "https") || request.url.host().isEmpty()) {
+    if (!isWebAddress(request.url)) {
         QMetaObject::invokeMethod(
             this, [this] { finish(Error::Network, "Not an http or https address"); }, Qt::QueuedConnection);
         return;

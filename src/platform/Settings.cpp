@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/Addresses.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Logging.h"
 #include "platform/Properties.h"
@@ -33,8 +34,7 @@ QStringList splitList(const QString &value)
 
 bool isWebAddress(const QString &value)
 {
-    const QUrl url(value, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+    return platform::isWebAddress(QUrl(value, QUrl::StrictMode));
 }
 
 /// What a value must look like, and how to tell the user.

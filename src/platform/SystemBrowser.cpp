@@ -1,5 +1,7 @@
 #include "platform/SystemBrowser.h"
 
+#include "platform/Addresses.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 
@@ -10,7 +12,7 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.SystemBrowser")
 
 bool open(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+    if (!isWebAddress(url)) {
         qCWarning(lc) << "Not opening an address with the scheme" << url.scheme();
         return false;
     }

@@ -23,7 +23,9 @@ QByteArray FAQ_whoisthere::command() const
 
 std::optional<FAQ_hello> FAQ_Message::getTypedMsg()
 {
-    if (_reader.remaining() > MAX_SIZE || readField() != FAQ_hello::TYPE)
+    if (_reader.remaining() > MAX_SIZE)
+        return std::nullopt;
+    if (const QString typeIdentifier = readField(); typeIdentifier != FAQ_hello::TYPE)
         return std::nullopt;
 
     FAQ_hello hello{

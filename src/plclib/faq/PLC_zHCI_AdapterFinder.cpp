@@ -2,6 +2,7 @@
 
 #include "common/utils/MobileConnectionManager.h"
 #include "nativeextensions/udp/UDP.h"
+#include "platform/Addresses.h"
 #include "platform/HttpCall.h"
 #include "plclib/Limits.h"
 #include "plclib/faq/FAQ_Message.h"
@@ -149,8 +150,7 @@ bool PLC_zHCI_AdapterFinder::isCredible(const FAQ_hello &hello, const QString &s
     if (address.protocol() != QHostAddress::IPv4Protocol || address.toString() != hello.ipAddress
         || !address.isEqual(QHostAddress(sender), QHostAddress::ConvertV4MappedToIPv4))
         return false;
-    const quint32 own = _ownAddress.toIPv4Address();
-    return own == 0 || ((address.toIPv4Address() ^ own) & _ownMask.toIPv4Address()) == 0;
+    return _ownAddress == QHostAddress::AnyIPv4 || platform::isInSubnetOf(address, _ownAddress, _ownMask);
 }
 
 bool PLC_zHCI_AdapterFinder::makeRoomFor(const QString &ipAddress)
