@@ -65,7 +65,7 @@ void compareSizes(benchmark::State &state, const std::function<void(int)> &list)
     // Each turn clears its own list away, or the small one would pay for the large one before it.
     const auto turn = [&](int size) {
         list(size);
-        PLCManager::getInstance()->devices()->assign({});
+        PLCManager::getInstance()->devices()->clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     bench::compareCpu(state, {.floor = [&] { turn(SMALL); }, .subject = [&] { turn(LARGE); }, .atMost = 10});

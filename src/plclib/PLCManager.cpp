@@ -1,7 +1,6 @@
 #include "plclib/PLCManager.h"
 
 #include "common/utils/MobileConnectionManager.h"
-#include "plclib/Limits.h"
 #include "plclib/faq/FAQ_Message.h"
 #include "plclib/faq/PLC_zHCI_AdapterFinder.h"
 #include "plclib/zhci/messages/Query.h"
@@ -58,7 +57,7 @@ void PLCManager::initialize()
 {
     if (std::exchange(_initialized, true))
         return;
-    _devices.assign({});
+    _devices.clear();
     _finder->initialize();
 }
 
@@ -116,7 +115,7 @@ void PLCManager::reportNoAdapter()
 void PLCManager::getDevices()
 {
     emit error({zHCIErrorEvent::HIDE});
-    _devices.assign({});
+    _devices.clear();
     if (!zHCIAdapterFound()) {
         _finder->reset();
         return;
@@ -231,38 +230,17 @@ void PLCManager::onAdapterFound(const PLCDataPtr &found)
 
 void PLCManager::onDevicesFound(const QList<zHCIDevice> &devices)
 {
-    AdapterList::Records records = _devices.records();
-    QHash<QString, PLCDataPtr> byAddress;
-    for (const PLCDataPtr &record : std::as_const(records))
-        byAddress.insert(record->macAddress(), record);
-
-    for (const zHCIDevice &device : devices) {
-        PLCDataPtr &record = byAddress[device.macAddress];
-        if (!record) {
-            if (records.size() >= MAX_ADAPTERS)
-                continue;
-            record = records.emplaceBack(PLCData::create());
-        }
-        record->init(device);
-        if (const PLCDataPtr discovered = _finder->getDeviceInfo(device.macAddress))
-            record->mergeDiscovered(*discovered);
-    }
-    _devices.assign(records);
+    _devices.merge(devices, [this](PLCData &record) {
+        if (const PLCDataPtr discovered = _finder->getDeviceInfo(record.macAddress()))
+            record.mergeDiscovered(*discovered);
+    });
     emit devicesFound();
 }
 
 void PLCManager::onDataRatesFound(const QList<zHCIDataRate> &dataRates)
 {
-    if (dataRates.isEmpty())
-        return;
-    QHash<QString, zHCIDataRate> byAddress;
-    for (const zHCIDataRate &rate : dataRates)
-        byAddress.insert(rate.macAddress, rate);
-    for (const PLCDataPtr &record : _devices.records()) {
-        const zHCIDataRate rate = byAddress.value(record->macAddress());
-        record->setRates(rate.txRate, rate.rxRate);
-    }
-    _devices.refresh();
+    if (!dataRates.isEmpty())
+        _devices.setDataRates(dataRates);
 }
 
 void PLCManager::onCommandSuccess(const zHCISetMessagePtr &message)

@@ -48,6 +48,23 @@ TEST_F(AdapterLossTest, AnAdapterThatGoesSilentAndReturnsIsFoundAgain)
     EXPECT_EQ(errors.size(), 1);
 }
 
+TEST_F(AdapterLossTest, ARecordThatAScreenHoldsFollowsTheNetworkToAnotherLocalAdapter)
+{
+    list();
+    const PLCDataPtr hallway = record(network.hallway);
+    const PLCDataPtr livingRoom = record(network.livingRoom);
+    host.setFault(sim::Fault::Silent);
+    network.livingRoomHost.setFault(sim::Fault::None);
+    manager()->getDevices();
+    ASSERT_TRUE(clock.advanceUntil([] { return names().size() == 4; }, 20s));
+
+    manager()->readGuestAccountInfo(livingRoom);
+    ASSERT_SOON(livingRoom->guestAccountSSID() == network.livingRoom.guest->ssid);
+    manager()->setUserString(hallway, "Porch");
+    ASSERT_SOON(!successes.isEmpty());
+    EXPECT_EQ(hallway->name(), "Porch");
+}
+
 TEST_F(AdapterLossTest, QueriesDoNotTimeOutInTheBackground)
 {
     list();

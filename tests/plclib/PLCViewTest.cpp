@@ -151,6 +151,9 @@ TEST_F(PLCViewTest, WithoutWifiItAsksForItAndOpensNothing)
         EXPECT_TRUE(active<PLCView>());
         EXPECT_EQ(overlay(), "ActivateWifi");
     }
+
+    emit manager()->error({zHCIErrorEvent::ADAPTER_NOT_FOUND});
+    EXPECT_EQ(overlay(), "ActivateWifi") << "a search cannot succeed";
 }
 
 TEST_F(PLCViewTest, ReportsEveryRefusalInPlainWords)

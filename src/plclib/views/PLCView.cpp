@@ -165,10 +165,10 @@ void PLCView::handlerError(const zHCIErrorEvent &event)
 {
     if (event.isHide())
         displayOfflineStatusMessage(true);
-    else if (event.isAdapterNotFound())
-        configureMessageToDisplay(false, errorText(event), true);
-    else
+    else if (!event.isAdapterNotFound())
         reportError("PLCView", event);
+    else if (requireWifi())
+        configureMessageToDisplay(false, errorText(event), true);
 }
 
 bool PLCView::requireWifi()
