@@ -43,9 +43,9 @@ QByteArray record(const QByteArray &name, quint16 type, const QByteArray &data)
     return name + fields(type, quint16(1), TTL, quint16(data.size())) + data;
 }
 
-HttpResponse refusal(const QString &reason)
+HttpResponse refusal(const QString &key)
 {
-    return HttpResponse::json(QJsonObject{{"result", "error"}, {"error", reason}});
+    return HttpResponse::json(QJsonObject{{"result", QJsonObject{{key, "locked"}}}});
 }
 
 } // namespace
@@ -119,7 +119,7 @@ HttpResponse Gateway::write(const HttpRequest &request)
         const QString function = group.value("target") + '/' + group.value("key");
         wellFormed = values.contains(function) && group.contains("value");
         if (lockedKeys.contains(group.value("key")))
-            return refusal(group.value("key") + " is locked");
+            return refusal(group.value("key"));
         changes.insert(function, group.value("value"));
     }
     if (!wellFormed) {

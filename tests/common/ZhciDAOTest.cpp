@@ -70,6 +70,7 @@ TEST_F(ZhciDAOTest, AWriteFailsWhenItsAnswerRefusesIt)
     const std::pair<sim::HttpResponse, QString> cases[] = {
         {{200, "done"}, "result"},
         {{200, R"({"result": {"AlwaysOff": "yes"}})"}, "result"},
+        {{200, R"({"result": {"Leds.AlwaysOff": "read only"}})"}, "Leds.AlwaysOff: read only"},
         {{200, R"({"result": "FAILED"})"}, "FAILED"},
         {{200, R"({"error": "locked"})"}, "locked"},
         {{500, "out of memory"}, "out of memory"},

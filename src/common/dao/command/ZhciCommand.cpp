@@ -33,7 +33,7 @@ Fault readFault(const HttpResponse &response)
 }
 
 /// Why the write has failed, if it has. An answer that cannot be read says nothing against it.
-std::optional<QString> refusalIn(const HttpResponse &response)
+std::optional<QString> refusalIn(const HttpResponse &response, const QList<ZhciFunction> &written)
 {
     const QString body = QString::fromUtf8(response.body);
     if (response.error != HttpResponse::Error::None)
@@ -44,6 +44,11 @@ std::optional<QString> refusalIn(const HttpResponse &response)
     if (const QString error = answer["error"].toString(); !error.isEmpty())
         return error;
     const QJsonValue result = answer["result"];
+    // zHCI turns a value down with an object that names its whole key; a read's answer has only the last name.
+    for (const ZhciFunction &function : written) {
+        if (const QJsonValue reason = result[function.key]; !reason.isUndefined() && reason != function.value)
+            return QString(function.key) + ": " + reason.toString(body);
+    }
     const bool refused = answer["error"].isObject() || result == false
                          || (result.isString() && result.toString().compare("OK", Qt::CaseInsensitive) != 0);
     return refused ? std::optional(result.toString(body)) : std::nullopt;
@@ -98,7 +103,7 @@ void ZhciCommand::write()
     platform::Timer::singleShot(WRITE_SILENCE, this, done);
     send({.url = QUrl(baseUrl(_addresses.first())), .method = "PUT", .body = platform::formEncoded(fields)},
          [this, done](const HttpResponse &response) {
-             if (const std::optional<QString> reason = refusalIn(response))
+             if (const std::optional<QString> reason = refusalIn(response, _functions))
                  fail({*reason, *reason, *reason});
              else
                  done();
