@@ -74,6 +74,7 @@ TEST_F(DomvariModelTest, SigningOutLeavesNothingOfTheGatewaysEvenWithALoadUnderW
     settle();
     EXPECT_THAT(names(), ElementsAre());
     EXPECT_FALSE(model().hasLoadEnded());
+    EXPECT_FALSE(list().loadedDone()) << "the next account would be told that it has no gateways";
 
     restart();
     EXPECT_THAT(names(), ElementsAre());
@@ -95,7 +96,7 @@ TEST_F(DomvariModelTest, TheNextAccountDoesNotAskForTheLastOnesList)
 
 TEST_F(DomvariModelTest, AFailedLoadKeepsTheStoredGatewaysAndTheSyncMakesUpForIt)
 {
-    log.allow("RecordCommand failed|could not be loaded");
+    log.allow("Command failed|could not be loaded");
     load();
     restart();
     answer(QString("/dv/gateways/%1").arg(OFFLINE), {404});
@@ -171,6 +172,22 @@ TEST_F(DomvariModelTest, MatchesEachGatewayThatAnswersWhateverTheOthersDo)
     gateways.markChanged();
     ASSERT_EQ(Outcome(list().syncData()).wait(), "result");
     EXPECT_EQ(gateway(paddedId)->localAddress(), "http://127.0.0.53") << "the new records are matched too";
+}
+
+TEST_F(DomvariModelTest, AGatewayThatMissesItsLookupsIsAskedAgain)
+{
+    bool isBooting = true;
+    int lookups = 0;
+    gateways.local.zhci.route("GET", "/", [&](const sim::HttpRequest &) {
+        ++lookups;
+        return isBooting ? sim::HttpResponse{503} : sim::HttpResponse::json(QJsonObject{{"result", LOCAL}});
+    });
+    log.allow("The answer has no result");
+    load();
+    model().setActive(true);
+    ASSERT_TRUE(clock.advanceUntil([&] { return lookups >= 2; }, 60s));
+    isBooting = false;
+    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, 120s));
 }
 
 TEST_F(DomvariModelTest, AGatewayThatFallsSilentIsNoLongerLocalButKeepsItsAddress)

@@ -62,7 +62,7 @@ TEST_F(GatewayListTest, TakesOneObjectAsAListAndLeavesItselfAloneWithoutItems)
 TEST_F(GatewayListTest, OneUnreadableGatewayKeepsTheOldListAndTheNextSyncTriesAgain)
 {
     load();
-    log.expect("RecordCommand failed");
+    log.expect("Command failed");
     gateways.record(OFFLINE).name = "Shed";
     gateways.markChanged();
     answer(QString("/dv/gateways/%1/location").arg(REMOTE), {404});

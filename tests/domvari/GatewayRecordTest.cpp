@@ -44,7 +44,7 @@ TEST_F(GatewayRecordTest, ASparseDocumentIsFilledInAndAnUnreadableOneChangesNoth
     ASSERT_EQ(Outcome(record.load()).wait(), "result");
     EXPECT_EQ(record.gatewayId(), "9007199254740993");
 
-    log.expect("RecordCommand failed");
+    log.expect("Command failed");
     answer("/dv/gateways/77", {200, ""});
     EXPECT_TRUE(Outcome(record.load()).wait().startsWith("error"));
     EXPECT_EQ(record.gatewayId(), "9007199254740993");

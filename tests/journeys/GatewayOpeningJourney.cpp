@@ -140,7 +140,7 @@ TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)
 
 TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
 {
-    log.allow("RecordCommand failed");
+    log.allow("Command failed");
     startWithGateways();
     allowBrowser();
     nextPage();
@@ -191,9 +191,26 @@ TEST_F(GatewayJourney, AGatewayOnTheLocalNetworkOpensWhileTheCloudIsAway)
     EXPECT_EQ(textOf("gatewayError"), text("views.DomvariItem.connectionTimeout"));
 }
 
+TEST_F(GatewayJourney, AStatusThatCannotBeHadEndsTheWait)
+{
+    log.allow("GetGatewaysStatusCommand failed");
+    gateways.local.setFault(sim::Fault::Silent);
+    QPointer<QTcpSocket> held;
+    home.cloud.server().routeRaw("GET", "/users/*/dv/gateways/status",
+                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
+    start();
+    ASSERT_SOON(held);
+    clock.advance(DomvariCarousel::LOAD_STATUS_DELAY);
+    EXPECT_TRUE(shows("busyIndicator"));
+
+    held->write(sim::HttpResponse{404}.toBytes());
+    ASSERT_SOON(!shows("busyIndicator"));
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.statusUnknown"));
+}
+
 TEST_F(GatewayJourney, AFirstLoadThatFailsEndsTheWaitAndRefreshTriesAgain)
 {
-    log.allow("RecordCommand failed|could not be loaded");
+    log.allow("Command failed|could not be loaded");
     QPointer<QTcpSocket> held;
     home.cloud.server().routeRaw("GET", QString("/users/*/dv/gateways/") + OFFLINE,
                                  [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });

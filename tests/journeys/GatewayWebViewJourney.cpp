@@ -129,6 +129,7 @@ TEST_F(GatewayWebViewJourney, APendingFragmentIsAppendedOnceAndOnlyToTheLightPag
 TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
 {
     startWithGateways();
+    nextPage();
     gateways.setFaults({sim::Fault::Lossy}, 1);
     tap("openGateway");
     ASSERT_SOON(shows("retryButton"));
@@ -138,8 +139,8 @@ TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
     tap("retryButton");
     awaitPage(gateways.remoteInterface);
 
-    log.expect("RecordCommand failed: 503");
-    gateways.record(LOCAL).disabled = true;
+    log.expect("Command failed: 503");
+    gateways.record(REMOTE).disabled = true;
     follow(Reload);
     ASSERT_SOON(showsText(text("error.zcloud.gateway.unreachable")));
     EXPECT_TRUE(active<DomvariWebView>()) << "the old page stays";

@@ -2,13 +2,13 @@
 
 namespace domvari {
 
-common::Token RecordCommand::run(zcloud::ZCloudModel *zcloud, zcloud::CommandType type, const QString &url,
-                                 const QObject *record, Fill fill, const QString &secret)
+common::Token RecordCommand::run(zcloud::ZCloudModel *zcloud, const Call &call, const QObject *record, Fill fill)
 {
-    auto *command = new RecordCommand(zcloud, url, type);
+    auto *command = new RecordCommand(zcloud, call.url, call.type);
+    command->setObjectName(call.name);
     command->_record = record;
     command->_fill = std::move(fill);
-    command->service()->hideFromLog(secret);
+    command->service()->hideFromLog(call.secret);
     return command->execute();
 }
 

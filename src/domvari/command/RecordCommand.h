@@ -13,10 +13,19 @@ class RecordCommand : public zcloud::BaseZCloudCommand
 public:
     using Fill = std::function<void(const QJsonObject &answer)>;
 
-    /// Sends the call. `fill` runs before the responders, unless the record is gone by then. The secret is a
-    /// part of the address that the log must not show.
-    static common::Token run(zcloud::ZCloudModel *zcloud, zcloud::CommandType type, const QString &url,
-                             const QObject *record = nullptr, Fill fill = {}, const QString &secret = {});
+    struct Call
+    {
+        /// What the log calls it when it fails.
+        const char *name;
+        zcloud::CommandType type;
+        QString url;
+        /// A part of the address that the log must not show.
+        QString secret;
+    };
+
+    /// Sends the call. `fill` runs before the responders, unless the record is gone by then.
+    static common::Token run(zcloud::ZCloudModel *zcloud, const Call &call, const QObject *record = nullptr,
+                             Fill fill = {});
 
 protected:
     void onResult(const common::ResultEvent &event) override;

@@ -22,12 +22,12 @@ QString textOf(const QJsonValue &value)
 
 Token DomvariGatewayDAO::loadGateways(const QString &href)
 {
-    return RecordCommand::run(zcloud(), GET, href);
+    return RecordCommand::run(zcloud(), {"GetDomvariGatewaysCommand", GET, href});
 }
 
 Token DomvariGatewayDAO::loadGateway(DomvariGatewayModel &gateway)
 {
-    return RecordCommand::run(zcloud(), GET, gateway.href(), &gateway, [this, &gateway](const QJsonObject &answer) {
+    const auto fill = [this, &gateway](const QJsonObject &answer) {
         const QString id = answer.contains("gatewayId") ? textOf(answer["gatewayId"]) : gateway.gatewayId();
         gateway.setDocument({
             .gatewayId = id.isEmpty() ? gateway.href().section(u'/', -1) : id,
@@ -39,12 +39,13 @@ Token DomvariGatewayDAO::loadGateway(DomvariGatewayModel &gateway)
             .localPasskey = textOf(answer["localPasskey"]),
             .externalAccess = answer["externalAccess"].toBool(),
         });
-    });
+    };
+    return RecordCommand::run(zcloud(), {"GetDomvariGatewayCommand", GET, gateway.href()}, &gateway, fill);
 }
 
 Token DomvariGatewayDAO::loadAddress(AddressModel &address)
 {
-    return RecordCommand::run(zcloud(), GET, address.href(), &address, [&address](const QJsonObject &answer) {
+    const auto fill = [&address](const QJsonObject &answer) {
         address.setFields({
             .name = answer["name"].isString() ? std::optional(answer["name"].toString()) : std::nullopt,
             .street = textOf(answer["street"]),
@@ -55,12 +56,13 @@ Token DomvariGatewayDAO::loadAddress(AddressModel &address)
             .timezone = textOf(answer["timezone"]),
             .timezoneCEEJ = textOf(answer["timezoneCEEJ"]),
         });
-    });
+    };
+    return RecordCommand::run(zcloud(), {"GetAddressCommand", GET, address.href()}, &address, fill);
 }
 
 Token DomvariGatewayDAO::loadGatewayStatus(GatewayStatusModel &status)
 {
-    return RecordCommand::run(zcloud(), GET, status.href(), &status,
+    return RecordCommand::run(zcloud(), {"GetGatewayStatusCommand", GET, status.href()}, &status,
                               [&status](const QJsonObject &answer) { status.init(answer); });
 }
 
@@ -76,23 +78,35 @@ Token DomvariGatewayDAO::loadGatewaysStatus(DomvariGatewaysModel &gateways)
             GatewayStatusCache::getInstance()->store(gateway->gatewayId(), gateway->gatewayStatusModel());
         }
     };
-    return RecordCommand::run(zcloud(), GET, gateways.hrefGatewayStatus(), &gateways, fill);
+    return RecordCommand::run(zcloud(), {"GetGatewaysStatusCommand", GET, gateways.hrefGatewayStatus()}, &gateways,
+                              fill);
 }
 
 Token DomvariGatewayDAO::saveGateway(const DomvariGatewayModel &gateway)
 {
     auto *command = new zcloud::BaseZCloudCommand(zcloud(), gateway.href(), UPDATE);
+    command->setObjectName("SaveDomvariGatewayCommand");
     return command->send({{"externalAccess", gateway.externalAccess()}});
 }
 
+Token DomvariGatewayDAO::getLightUrl(DomvariGatewayModel &gateway)
+{
+    return getStartPage("GetLightUrlCommand", gateway, "/lightURL");
+}
+
+Token DomvariGatewayDAO::getFullUrl(DomvariGatewayModel &gateway)
+{
+    return getStartPage("GetFullUrlCommand", gateway, "/fullURL");
+}
+
 // Tied to the session, which the gateway owns and a later request replaces.
-Token DomvariGatewayDAO::getStartPage(DomvariGatewayModel &gateway, const QString &resource)
+Token DomvariGatewayDAO::getStartPage(const char *name, DomvariGatewayModel &gateway, const QString &resource)
 {
     const auto fill = [&gateway](const QJsonObject &answer) {
         gateway.indexUrl = textOf(answer["url"]);
         gateway.apiSessionModel()->sessionId = textOf(answer["apiSession"]);
     };
-    return RecordCommand::run(zcloud(), GET, gateway.href() + resource, gateway.apiSessionModel(), fill);
+    return RecordCommand::run(zcloud(), {name, GET, gateway.href() + resource}, gateway.apiSessionModel(), fill);
 }
 
 Token DomvariGatewayDAO::loginLocal(const DomvariGatewayModel &gateway)

@@ -31,8 +31,8 @@ public:
     common::Token saveGateway(const DomvariGatewayModel &gateway);
 
     // The two start pages of the web interface. Each also fills the gateway's API session.
-    common::Token getLightUrl(DomvariGatewayModel &gateway) { return getStartPage(gateway, "/lightURL"); }
-    common::Token getFullUrl(DomvariGatewayModel &gateway) { return getStartPage(gateway, "/fullURL"); }
+    common::Token getLightUrl(DomvariGatewayModel &gateway);
+    common::Token getFullUrl(DomvariGatewayModel &gateway);
 
     common::Token loginLocal(const DomvariGatewayModel &gateway);
 
@@ -41,7 +41,7 @@ public:
     QString defaultLocalPassword;
 
 private:
-    common::Token getStartPage(DomvariGatewayModel &gateway, const QString &resource);
+    common::Token getStartPage(const char *name, DomvariGatewayModel &gateway, const QString &resource);
 };
 
 } // namespace domvari

@@ -16,27 +16,27 @@ void PyrelinkDAO::afterProertiesSet()
 
 Token PyrelinkDAO::getGateway(PyrelinkGatewayModel &gateway)
 {
-    return call(GET, gateway);
+    return call("GetPyrelinkGatewayCommand", GET, gateway);
 }
 
 Token PyrelinkDAO::discoverGateway(PyrelinkGatewayModel &gateway)
 {
-    return call(CREATE, gateway);
+    return call("DiscoverPyrelinkGatewayCommand", CREATE, gateway);
 }
 
 Token PyrelinkDAO::deleteGateway(PyrelinkGatewayModel &gateway)
 {
-    return call(DELETE, gateway);
+    return call("DeletePyrelinkGatewayCommand", DELETE, gateway);
 }
 
-Token PyrelinkDAO::call(zcloud::CommandType type, PyrelinkGatewayModel &gateway)
+Token PyrelinkDAO::call(const char *name, zcloud::CommandType type, PyrelinkGatewayModel &gateway)
 {
     const QString sessionId = QUrl::toPercentEncoding(gateway.session.sessionId);
     QString url = serviceUrl + "/user/" + zcloud()->uuid() + "/session/" + sessionId + "/gateway";
     if (type != CREATE)
         url += '/' + QUrl::toPercentEncoding(gateway.gatewayId);
     const auto fill = [&gateway](const QJsonObject &answer) { gateway.url = answer["url"].toString(); };
-    return RecordCommand::run(zcloud(), type, url, &gateway, fill, sessionId);
+    return RecordCommand::run(zcloud(), {name, type, url, sessionId}, &gateway, fill);
 }
 
 } // namespace domvari

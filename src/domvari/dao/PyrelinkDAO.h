@@ -26,7 +26,7 @@ public:
     QString serviceUrl;
 
 private:
-    common::Token call(zcloud::CommandType type, PyrelinkGatewayModel &gateway);
+    common::Token call(const char *name, zcloud::CommandType type, PyrelinkGatewayModel &gateway);
 };
 
 } // namespace domvari

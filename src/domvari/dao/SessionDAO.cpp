@@ -9,28 +9,28 @@ using enum zcloud::CommandType;
 namespace domvari {
 namespace {
 
-Token callSession(zcloud::ZCloudModel *zcloud, zcloud::CommandType type, const SessionModel &session)
+Token callSession(zcloud::ZCloudModel *zcloud, const char *name, zcloud::CommandType type, const SessionModel &session)
 {
     const QString id = QUrl::toPercentEncoding(session.sessionId);
-    return RecordCommand::run(zcloud, type, session.href() + u'/' + id, nullptr, {}, id);
+    return RecordCommand::run(zcloud, {name, type, session.href() + u'/' + id, id});
 }
 
 } // namespace
 
 Token SessionDAO::createSession(SessionModel &session)
 {
-    return RecordCommand::run(zcloud(), CREATE, session.href(), &session,
+    return RecordCommand::run(zcloud(), {"CreateSessionCommand", CREATE, session.href()}, &session,
                               [&session](const QJsonObject &answer) { session.sessionId = answer["uuid"].toString(); });
 }
 
 Token SessionDAO::closeSession(const SessionModel &session)
 {
-    return callSession(zcloud(), DELETE, session);
+    return callSession(zcloud(), "CloseSessionCommand", DELETE, session);
 }
 
 Token SessionDAO::extendSession(const SessionModel &session)
 {
-    return callSession(zcloud(), GET, session);
+    return callSession(zcloud(), "ExtendSessionCommand", GET, session);
 }
 
 } // namespace domvari

@@ -76,6 +76,8 @@ public:
     QString localAddress() const { return _localAddress; }
     /// A new address is asked for the gateway's LED and IPv4 settings.
     void setLocalAddress(const QString &address);
+    /// Found, and still within reach: it stays a local device for a moment after the phone has left its network.
+    bool isNearby() const { return _localDevice && !_localAddress.isEmpty(); }
     /// The address of the local portal.
     QString localUrl() const;
 

@@ -74,6 +74,7 @@ void DomvariGatewaysModel::clear()
 {
     ++_clearCount;
     _gatewayCount = 0;
+    _loadedDone = false;
     setHref({});
     setItems({});
 }
@@ -96,8 +97,10 @@ void DomvariGatewaysModel::setCheckGatewayStatus(bool check)
 
 void DomvariGatewaysModel::pollStatus()
 {
-    if (CloudSyncManager::getInstance()->enabled() && !href().isEmpty())
-        daos()->getDAO<DomvariGatewayDAO>()->loadGatewaysStatus(*this);
+    if (!CloudSyncManager::getInstance()->enabled() || href().isEmpty())
+        return;
+    const auto ended = [this](const auto &) { emit statusPolled(); };
+    daos()->getDAO<DomvariGatewayDAO>()->loadGatewaysStatus(*this)->addResponder(this, ended, ended);
 }
 
 } // namespace domvari

@@ -30,7 +30,7 @@ public:
     /// Forgets the records and where they came from. A load under way changes nothing any more.
     void clear();
 
-    /// A load has replaced the list in this run.
+    /// A load has replaced the list since the sign-in.
     bool loadedDone() const { return _loadedDone; }
     /// The number of gateways that the cloud named last in this run, loaded or not.
     int gatewayCount() const { return _gatewayCount; }
@@ -47,6 +47,8 @@ public:
 signals:
     /// A load has replaced the records; follows itemsChanged().
     void loaded();
+    /// A status poll has ended, well or badly.
+    void statusPolled();
 
 private:
     common::Token loadGateways(const QJsonObject &answer);

@@ -28,6 +28,7 @@ DomvariModel::DomvariModel(zcloud::DAOHolder *daos) : BaseModel(daos)
     connect(&_gateways, &DomvariGatewaysModel::itemsChanged, this, &DomvariModel::onItemsChanged);
     connect(&_gateways, &DomvariGatewaysModel::loaded, this, &DomvariModel::onListLoaded);
     connect(&_lanGateways, &LanGateways::matchesChanged, this, &DomvariModel::updateStates);
+    connect(&_matchTimer, &platform::Timer::tick, this, &DomvariModel::matchGateways);
     connect(&_store, &PersistedDataManager::persistedDataLoaded, this, &DomvariModel::onStoreLoaded);
     connect(MobileConnectionManager::getInstance(), &MobileConnectionManager::connectionTypeChanged, this,
             &DomvariModel::onConnectionChanged);
@@ -65,7 +66,8 @@ void DomvariModel::endLoad(const QString &error)
 void DomvariModel::onListLoaded()
 {
     store();
-    // One unreachable gateway is enough to cast doubt on the cloud. A refresh need not wait for the next ping to end it.
+    // One unreachable gateway is enough to cast doubt on the cloud. A refresh need not wait for the next ping to end
+    // it.
     daos()->getDAO<LanOnlyDetectionDAO>()->changeOnlineStatus(true);
     // The periodic sync has made up for a load that failed, and so owes the statuses too.
     if (!_loadError.isEmpty()) {
@@ -107,6 +109,7 @@ void DomvariModel::clear()
     zcloud::CloudSyncManager::getInstance()->setLastChanged(DomvariGatewaysModel::UNIQUE_NAME,
                                                             zcloud::CloudSyncManager::EMPTY_DATE);
     reopen = false;
+    urlFragment.clear();
     _hasLoadEnded = false;
     _loadError.clear();
 }
@@ -193,10 +196,9 @@ void DomvariModel::onConnectionChanged()
     if (browse) {
         connect(MDNSManager::getInstance(), &MDNSManager::entriesChanged, this, &DomvariModel::matchGateways,
                 Qt::UniqueConnection);
-        // A gateway that has gone meanwhile causes no change of the list by which its match would expire.
-        platform::Timer::singleShot(MDNSManager::TIMEOUT + MDNSManager::DELAY, this, [this] { matchGateways(); });
     }
     setMDNSActivated(browse);
+    _active ? _matchTimer.start() : _matchTimer.stop();
     if (std::exchange(_connectionType, type) != type)
         updateStates();
 }
@@ -205,7 +207,8 @@ void DomvariModel::matchGateways()
 {
     // That the browser rests says nothing against a gateway, whose web interface may be open at this moment.
     const MDNSManager *browser = MDNSManager::existingInstance();
-    if (!browser || (!browser->started() && MobileConnectionManager::getInstance()->connectionType() == ConnectionType::Wifi))
+    if (!browser
+        || (!browser->started() && MobileConnectionManager::getInstance()->connectionType() == ConnectionType::Wifi))
         return;
     _lanGateways.match(*browser, *daos()->getDAO<ZhciDAO>());
 }

@@ -91,6 +91,8 @@ private:
     DomvariGatewaysModel _gateways;
     DomvariPersistenceManager _store;
     LanGateways _lanGateways;
+    /// Neither a gateway that has gone while the browser rested nor one that has missed its lookup changes its list.
+    common::SuspendTimer _matchTimer{mdns::MDNSManager::TIMEOUT + mdns::MDNSManager::DELAY};
     common::LanOnlyDetectionDAO *_lanOnlyDetectionDAO = nullptr;
     /// Receives the outcome of the loads, and is replaced by clear().
     std::unique_ptr<QObject> _signIn = std::make_unique<QObject>();

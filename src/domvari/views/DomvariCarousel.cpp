@@ -41,8 +41,7 @@ DomvariCarousel::DomvariCarousel(DomvariModel *model) : _model(*model), _opener(
     connect(&_opener, &GatewayOpener::resolved, this, &DomvariCarousel::showAddress);
     connect(&_opener, &GatewayOpener::failed, this, &DomvariCarousel::endWaiting);
     connect(&_connectionTypeTimer, &platform::Timer::tick, this, &DomvariCarousel::readConnectionType);
-    connect(&_loadStatusTimer, &platform::Timer::completed, this,
-            [this] { configureMessageToDisplay(true, getString("views.DomvariCarousel.loading"), true); });
+    connect(&_loadStatusTimer, &platform::Timer::completed, this, &DomvariCarousel::onStatusTimeoutEvent);
 }
 
 void DomvariCarousel::onAddedToStage()
@@ -51,6 +50,7 @@ void DomvariCarousel::onAddedToStage()
     if (!loadedDone())
         _loadStatusTimer.start();
     listen(&_model.gateways(), &DomvariGatewaysModel::itemsChanged, &DomvariCarousel::makeCards);
+    listen(&_model.gateways(), &DomvariGatewaysModel::statusPolled, &DomvariCarousel::endWaitingForStatus);
     listen(&_model, &DomvariModel::loadStateChanged, &DomvariCarousel::followLoading);
     listen(&_model, &DomvariModel::lanOnlyChanged, &DomvariCarousel::followLoading);
     listen(&_model, &DomvariModel::selectedIndexChanged,
@@ -124,6 +124,11 @@ void DomvariCarousel::followLoading()
     emit gatewaysChanged();
 }
 
+void DomvariCarousel::onStatusTimeoutEvent()
+{
+    configureMessageToDisplay(true, getString("views.DomvariCarousel.loading"), true);
+}
+
 void DomvariCarousel::endWaitingForStatus()
 {
     if (!waitingForStatus())
@@ -135,10 +140,8 @@ void DomvariCarousel::endWaitingForStatus()
 
 void DomvariCarousel::endWaiting()
 {
-    if (waiting()) {
-        setWaiting(false);
-        setInfoText({});
-    }
+    setWaiting(false);
+    followConnection();
 }
 
 void DomvariCarousel::followConnection()

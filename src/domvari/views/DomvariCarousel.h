@@ -60,6 +60,7 @@ protected:
 private:
     void makeCards();
     void followLoading();
+    void onStatusTimeoutEvent();
     void endWaitingForStatus();
     void endWaiting();
     void followConnection();

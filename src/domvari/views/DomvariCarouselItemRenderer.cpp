@@ -100,18 +100,12 @@ bool DomvariCarouselItemRenderer::isOutOfReach() const
     return _gateway->state() == DomvariGatewayModel::State::Offline;
 }
 
-// A gateway stays a local device for a moment after the phone has left its network.
-bool DomvariCarouselItemRenderer::isNearby() const
-{
-    return _gateway->localDevice() && !_gateway->localAddress().isEmpty();
-}
-
 QString DomvariCarouselItemRenderer::statusLine() const
 {
     if (isOutOfReach())
         return getString("views.DomvariItem.outOfReach");
     if (_statusText.isEmpty())
-        return getString(isNearby() ? "views.DomvariItem.local" : "views.DomvariItem.remote");
+        return getString(_gateway->isNearby() ? "views.DomvariItem.local" : "views.DomvariItem.remote");
     return _statusText == " " ? getString("views.DomvariItem.statusUnknown") : _statusText;
 }
 
@@ -120,7 +114,7 @@ Badge DomvariCarouselItemRenderer::badge() const
     if (isOutOfReach())
         return Badge::Offline;
     if (_statusText.isEmpty())
-        return isNearby() ? Badge::Local : Badge::Remote;
+        return _gateway->isNearby() ? Badge::Local : Badge::Remote;
     return _statusBadge;
 }
 

@@ -61,7 +61,6 @@ signals:
 private:
     void checkStatus();
     bool isOutOfReach() const;
-    bool isNearby() const;
 
     std::shared_ptr<DomvariGatewayModel> _gateway;
     const DomvariGatewaysModel &_list;

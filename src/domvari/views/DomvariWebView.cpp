@@ -18,10 +18,7 @@ DomvariWebView::DomvariWebView(DomvariModel *model, QUrl url) : _model(*model), 
         common::assign(this, _errorText, QString::number(id) + "\n\n" + text, &DomvariWebView::errorTextChanged);
     });
     connect(&_opener, &GatewayOpener::failed, this, &View::setErrorString);
-    connect(&_opener, &GatewayOpener::resolved, this, [this](const QString &address, const QString &fragment) {
-        setErrorString({});
-        _webView.setUrl(QUrl(address + fragment));
-    });
+    connect(&_opener, &GatewayOpener::resolved, this, &DomvariWebView::webViewCallBack);
 }
 
 void DomvariWebView::onViewActivate()
@@ -86,6 +83,12 @@ void DomvariWebView::webViewReload()
 {
     if (isActive() && !_opener.open())
         setErrorString(common::LocalizationUtils::getString("views.DomvariCarousel.noSuchGateway"));
+}
+
+void DomvariWebView::webViewCallBack(const QString &address, const QString &fragment)
+{
+    setErrorString({});
+    _webView.setUrl(QUrl(address + fragment));
 }
 
 } // namespace domvari

@@ -37,6 +37,7 @@ private:
     void onLocationChanging(ui::LocationChangeEvent *event);
     void editGateway(const QString &gatewayId);
     void webViewReload();
+    void webViewCallBack(const QString &address, const QString &fragment);
 
     DomvariModel &_model;
     QUrl _url;

@@ -2,6 +2,7 @@
 
 #include "common/utils/LocalizationUtils.h"
 #include "domvari/model/DomvariModel.h"
+#include "platform/Addresses.h"
 #include "zcloud/FaultStringMapper.h"
 
 using common::LocalizationUtils::getString;
@@ -12,9 +13,12 @@ namespace {
 /// The start page of a gateway on the developer's own machine.
 constexpr auto DEBUG_ADDRESS = "http://127.0.0.1:8880/light.html";
 
-bool isWebAddress(const QUrl &url)
+using State = DomvariGatewayModel::State;
+
+/// The cloud could not be asked, as opposed to having said no.
+bool isOutage(const common::Fault &fault)
 {
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+    return fault.code == common::Fault::IO_ERROR || fault.code == common::Fault::TIMEOUT || fault.code.startsWith(u'5');
 }
 
 } // namespace
@@ -39,15 +43,10 @@ bool GatewayOpener::open(GatewayPtr gateway)
     _model.setGateway(_gateway);
     _gateway->setErrorString({});
 
-    if (_gateway->hasLocalAccess()) {
-        tryLocally();
-        return true;
-    }
-    // The gateway may be found on the local network only moments from now.
+    // The gateway may be found on the local network, or the connection come back, only moments from now.
     for (const auto signal : {&DomvariGatewayModel::localDeviceChanged, &DomvariGatewayModel::stateChanged})
-        connect(_gateway.get(), signal, _opening.get(), [this] { tryLocally(); });
-    if (_gateway->state() == DomvariGatewayModel::State::Online)
-        askCloud();
+        connect(_gateway.get(), signal, _opening.get(), [this] { proceed(); });
+    proceed();
     return true;
 }
 
@@ -56,18 +55,28 @@ void GatewayOpener::cancel()
     _connectionTimeout.reset();
     _opening.reset();
     _isLoggingIn = false;
+    _hasAskedCloud = false;
 }
 
 GatewayPtr GatewayOpener::findSource() const
 {
     if (const auto &arguments = _model.urlArgs; arguments.contains("gw_id"))
         return _model.gateways().getGateway(arguments.value("gw_id"));
-    return _model.rememberedGateway();
+    // A notification or a link opens a gateway without a tap.
+    return _model.gateway() ? _model.gateway() : _model.rememberedGateway();
 }
 
-void GatewayOpener::tryLocally()
+void GatewayOpener::proceed()
 {
-    if (!_gateway->hasLocalAccess() || std::exchange(_isLoggingIn, true))
+    if (_gateway->hasLocalAccess())
+        logInLocally();
+    else if (_gateway->state() == State::Online && !_isLoggingIn && !std::exchange(_hasAskedCloud, true))
+        askCloud();
+}
+
+void GatewayOpener::logInLocally()
+{
+    if (std::exchange(_isLoggingIn, true))
         return;
     _gateway->localLoginGateway()->addResponder(
         _opening.get(), [this](const auto &) { show(_gateway->localUrlWithSecurityToken); },
@@ -83,11 +92,14 @@ void GatewayOpener::askCloud()
         _opening.get(),
         [this](const auto &) {
             if (_gateway->hasLocalAccess())
-                tryLocally();
-            else if (_gateway->state() != DomvariGatewayModel::State::Offline)
-                show(_gateway->state() == DomvariGatewayModel::State::Online ? _gateway->indexUrl : QString());
+                logInLocally();
+            else if (_gateway->state() != State::Offline)
+                show(_gateway->state() == State::Online ? _gateway->indexUrl : QString());
         },
         [this](const common::FaultEvent &event) {
+            // The online detection learns of an outage late or never, and a gateway close by needs no cloud.
+            if (isBusy() && isOutage(event.fault) && _gateway->isNearby())
+                logInLocally();
             if (_isLoggingIn)
                 return;
             cancel();
@@ -99,7 +111,7 @@ void GatewayOpener::show(const QString &address)
 {
     const QString shown = _model.webviewDebug ? DEBUG_ADDRESS : address.trimmed();
     cancel();
-    if (!isWebAddress(QUrl(shown))) {
+    if (!platform::isWebAddress(QUrl(shown))) {
         fail({});
         return;
     }

@@ -19,7 +19,8 @@ public:
     explicit GatewayOpener(DomvariModel &model);
 
     /// Makes the gateway the model's current one and starts; an opening under way is dropped. Without a gateway it
-    /// takes the one that the model's `urlArgs` name, or else the one tapped last. False when there is none of them.
+    /// takes the one that the model's `urlArgs` name, or else the current one, or else the one tapped last. False when
+    /// there is none of them.
     bool open(GatewayPtr gateway = {});
     /// Whatever is still to come is ignored.
     void cancel();
@@ -33,7 +34,8 @@ signals:
 
 private:
     GatewayPtr findSource() const;
-    void tryLocally();
+    void proceed();
+    void logInLocally();
     void askCloud();
     void show(const QString &address);
     void fail(const QString &errorString);
@@ -43,6 +45,7 @@ private:
     /// The receiver of everything that belongs to the opening under way.
     std::unique_ptr<QObject> _opening;
     bool _isLoggingIn = false;
+    bool _hasAskedCloud = false;
     platform::Timer _connectionTimeout{CONNECTION_TIMEOUT, 1};
 };
 

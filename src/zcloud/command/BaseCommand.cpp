@@ -78,7 +78,8 @@ void BaseCommand::onResult(const ResultEvent &event)
 
 void BaseCommand::onFault(const FaultEvent &event)
 {
-    qCCritical(lc).noquote() << metaObject()->className() << "failed:" << event.fault.code << event.fault.message;
+    const QString name = objectName().isEmpty() ? metaObject()->className() : objectName();
+    qCCritical(lc).noquote() << name << "failed:" << event.fault.code << event.fault.message;
     _token->applyFault(event);
 }
 
