@@ -30,18 +30,18 @@ constexpr int PICTURES_PER_TURN = 20;
 class Viewer : public QObject
 {
 public:
-    /// Lets the pictures flow until a turn's worth has been shown.
+    /// Fetches a turn's worth of pictures, and returns when the last is shown and none is under way.
     void watch()
     {
         const auto begun = std::chrono::steady_clock::now();
-        _missing = PICTURES_PER_TURN;
-        setFlowing(true);
+        missing = PICTURES_PER_TURN;
+        begin();
         _turn.exec();
-        setFlowing(false);
-        watched += std::chrono::steady_clock::now() - begun;
+        _watched += std::chrono::steady_clock::now() - begun;
     }
 
-    std::chrono::duration<double> watched{};
+    /// How many pictures a second have reached the screen since the last call.
+    double takeRate() { return std::exchange(_shown, 0) / std::exchange(_watched, {}).count(); }
 
 protected:
     void open(const QByteArray &content)
@@ -56,21 +56,27 @@ protected:
             qFatal("%s", qPrintable(component.errorString()));
         shown = _window->property("shown").value<QObject *>();
         connect(_window.get(), &QQuickWindow::frameSwapped, this, [this] {
-            if (std::exchange(hasNewPicture, false) && --_missing == 0)
+            if (!std::exchange(hasNewPicture, false))
+                return;
+            ++_shown;
+            if (missing == 0)
                 _turn.quit();
         });
     }
 
-    virtual void setFlowing(bool flowing) = 0;
+    virtual void begin() = 0;
 
     QQmlEngine engine;
     QObject *shown = nullptr;
     bool hasNewPicture = false;
+    /// Of this turn, not yet received.
+    int missing = 0;
 
 private:
     std::unique_ptr<QQuickWindow> _window;
     QEventLoop _turn;
-    int _missing = 0;
+    int _shown = 0;
+    std::chrono::duration<double> _watched{};
 };
 
 /// It trusts the network: the chunks are taken as they come, and nothing is checked or acknowledged.
@@ -93,12 +99,7 @@ private:
         const QByteArray &jpeg;
     };
 
-    void setFlowing(bool flowing) override
-    {
-        _notifier.setEnabled(flowing);
-        if (flowing && !std::exchange(_asked, true))
-            _client.requestPicture();
-    }
+    void begin() override { _client.requestPicture(); }
 
     // A picture's datagrams come in one burst, and are read in one.
     void receive()
@@ -114,7 +115,8 @@ private:
             for (qsizetype i = start; type != P2PIPCam_IMGMID::MSG_TYPE && i < _jpeg.size(); ++i)
                 _jpeg[i] = char(_jpeg[i] ^ _mask[(i - start) % _mask.size()]);
         }
-        _client.requestPicture();
+        if (--missing > 0)
+            _client.requestPicture();
         shown->setProperty("source", "image://camera/" + QString::number(++_count));
         if (shown->property("implicitWidth") != 640)
             qFatal("the bare window cannot decode its picture");
@@ -125,7 +127,6 @@ private:
     QSocketNotifier _notifier{_client.descriptor(), QSocketNotifier::Read};
     const QByteArray _mask = QByteArray::fromHex(platform::Settings::getInstance()->text("camera.mask").toLatin1());
     QByteArray _jpeg;
-    bool _asked = false;
     int _count = 0;
 };
 
@@ -147,15 +148,17 @@ public:
         shown->setProperty("navigator", QVariant::fromValue(&_navigator));
         connect(_navigator.activeView()->findChild<LivePicture *>(), &LivePicture::imageChanged, this,
                 [this] { hasNewPicture = true; });
+        connect(CamManager::getInstance(), &CamManager::imageReceived, this, [this] {
+            if (missing > 0 && --missing == 0)
+                CamManager::getInstance()->setLoopGetImage(false);
+        });
     }
 
 private:
-    void setFlowing(bool flowing) override
+    void begin() override
     {
         // The first time, the screen connects by itself.
-        if (!flowing)
-            CamManager::getInstance()->setLoopGetImage(false);
-        else if (std::exchange(_connected, true))
+        if (std::exchange(_connected, true))
             CamManager::getInstance()->sendGetImageRequest(true);
     }
 
@@ -174,11 +177,12 @@ void liveView(benchmark::State &state)
     BareViewer bare;
     bare.watch();
 
-    live.watched = bare.watched = {};
+    live.takeRate();
+    bare.takeRate();
     bench::compareCpu(
         state,
         {.floor = [&] { bare.watch(); }, .subject = [&] { live.watch(); }, .items = PICTURES_PER_TURN, .atMost = 1.5});
-    const double shown = bare.watched / live.watched;
+    const double shown = live.takeRate() / bare.takeRate();
     bench::report(state, "shown", shown, shown >= 0.9);
 }
 

@@ -39,10 +39,10 @@ void LivePicture::decode()
     reader.setAutoDetectImageFormat(false);
     if (const QSize size = reader.size(); size.boundedTo(MAX_SIZE) != size)
         qCCritical(lc) << "IOError: The picture is too large";
-    else if (QImage image = reader.read(); image.isNull())
+    else if (!reader.read(&_spare))
         qCCritical(lc).noquote() << "IOError:" << reader.errorString();
     else
-        show(std::move(image), *jpeg);
+        show(std::exchange(_spare, _image), *jpeg);
 }
 
 void LivePicture::show(QImage image, QByteArray jpeg)

@@ -39,6 +39,8 @@ private:
     std::optional<QByteArray> _pending;
     QByteArray _jpeg;
     QImage _image;
+    /// The picture before, whose memory takes the next, so that no fresh megabyte is faulted in for each.
+    QImage _spare;
 };
 
 /// The picture is centred and as large as fits. It goes to the scene graph as it is, without being painted first.
