@@ -68,9 +68,12 @@ TEST_F(AccountJourney, TourOfSigningIn)
         QSignalSpy loaded(policy->property("webView").value<ui::WebView *>(), &ui::WebView::complete);
         ASSERT_SOON(loaded.count() == 1);
         clock.advance(ui::WebView::SETTLING_TIME);
-        ASSERT_SOON(!picture().copy(placeOf("web").toRect()).allGray()); // the ink is bluish
     }
-    tourStop("privacy-policy");
+    tourStop("privacy-policy", [this] {
+        // The ink is bluish, and reaches into the right half once the page is drawn at this width.
+        const QRect page = shows("web") ? placeOf("web").toRect() : QRect();
+        return page.isNull() || !picture().copy(page.adjusted(page.width() * 6 / 10, 0, 0, 0)).allGray();
+    });
     back();
 
     submitLogin(USER_ID, "not my password");

@@ -78,14 +78,15 @@ TEST_F(PushJourney, TourOfTheInbox)
                   "The battery is running low. Please replace it within the next days."));
     ASSERT_TRUE(active<PushNotificationView>());
 
-    receive(about(LOCAL, "<b>Front door</b>"));
+    receive(about(LOCAL));
     clock.advance(200ms);
     EXPECT_EQ(navigator().length(), 3);
     EXPECT_EQ(findAll("inboxRow").size(), 2);
-    EXPECT_TRUE(shows("<b>Front door</b>"));
-    receive(about(LOCAL));
-    clock.advance(200ms);
     tourStop("inbox");
+
+    receive(about(LOCAL, "<b>Markup</b>"));
+    clock.advance(200ms);
+    EXPECT_TRUE(shows("<b>Markup</b>"));
 
     tap("clearInbox");
     tap("buttonClose");
