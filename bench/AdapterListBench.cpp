@@ -12,19 +12,13 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+using bench::handleEventsUntil;
 using plclib::PLCManager;
 
 namespace {
 
 constexpr int SMALL = 8;
 constexpr int LARGE = 64;
-
-void handleEventsUntil(const std::function<bool()> &condition)
-{
-    while (!condition())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 /// One for all measurements, since the adapter manager stays with the first adapter that it has found.
 class Network : public platform::Singleton<Network>

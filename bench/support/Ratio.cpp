@@ -1,5 +1,7 @@
 #include "bench/support/Ratio.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <ctime>
 
@@ -21,6 +23,13 @@ double median(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+void handleEventsUntil(const std::function<bool()> &condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void compareCpu(benchmark::State &state, const Comparison &comparison)

@@ -22,6 +22,7 @@ struct Comparison
 /// the turns.
 void compareCpu(benchmark::State &state, const Comparison &comparison);
 
+void handleEventsUntil(const std::function<bool()> &condition);
 double median(std::vector<double> values);
 
 /// Reports a figure. One that misses its limit is marked, and fails the program.

@@ -27,6 +27,25 @@ TEST_F(ProgramTest, HelpListsTheSettingsAndAMistakeEndsTheStartInOneLine)
     EXPECT_EQ(program.readAllStandardError(), "tamberu: unknown setting cloud.acess; --help lists them\n");
 }
 
+TEST_F(ProgramTest, TheInstalledProgramStartsFromItsFolder)
+{
+    const QDir prefix(homeFolder().filePath("prefix"));
+    program.start("cmake", {"--install", QCoreApplication::applicationDirPath() + "/..", "--prefix", prefix.path()});
+    ASSERT_TRUE(program.waitForFinished() && program.exitCode() == 0);
+    for (const char *file : {"applications/de.zumrak.Tamberu.desktop", "metainfo/de.zumrak.Tamberu.metainfo.xml",
+                             "icons/hicolor/scalable/apps/de.zumrak.Tamberu.svg"})
+        EXPECT_TRUE(prefix.exists(QString("share/") + file)) << file;
+
+    // Without any address there is no cloud, and so no sign-in.
+    program.start(prefix.filePath("bin/tamberu"),
+                  {"--network.interface=lo", "--log.level=INFO", "--storage.dir=" + storageFolder().path()});
+    QByteArray output;
+    ASSERT_SOON((output += program.readAllStandardError()).contains("Drew tile::HomeView"));
+    EXPECT_FALSE(output.contains(" ERROR - ")) << output.toStdString();
+    program.kill();
+    program.waitForFinished();
+}
+
 TEST_F(ProgramTest, EveryScreenGetsTheLaunchPictureOfItsSize)
 {
     const QStringList pictures = QDir(":/pictures/splash").entryList();
