@@ -18,7 +18,7 @@ BaseViewLayout {
     Keys.onEnterPressed: view.watch()
 
     bottomActionContent: Bar {
-        centerContent: [
+        leftContent: [
             FlatButtonSkin {
                 objectName: "btn_start"
                 iconName: "normal_40x40/Home"
@@ -30,7 +30,9 @@ BaseViewLayout {
                 iconName: "normal_40x40/Add"
                 text: Texts.get("views.cam.CamView.btn_add")
                 onClicked: root.view.add()
-            },
+            }
+        ]
+        rightContent: [
             FlatButtonSkin {
                 objectName: "btn_remove"
                 iconName: "normal_40x40/DeleteObject"
