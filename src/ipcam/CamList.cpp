@@ -6,6 +6,8 @@
 #include "platform/Timer.h"
 #include "zcloud/CloudSyncManager.h"
 
+#include <QRegularExpression>
+
 namespace ipcam {
 namespace {
 
@@ -21,6 +23,26 @@ SyncState remainingChange(SyncState state, bool inCloud)
     if (state == SyncState::DELETE)
         return inCloud ? SyncState::DELETE : SyncState::DELETE_DONE;
     return inCloud ? SyncState::UPDATE : SyncState::INSERT;
+}
+
+bool isNameTaken(const QString &name, const CamRecords &records)
+{
+    return std::ranges::any_of(records,
+                               [&](const CamPtr &cam) { return cam->name().compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+QString firstFreeName(const QString &stem, int number, const CamRecords &records)
+{
+    while (isNameTaken(stem + QString::number(number), records))
+        ++number;
+    return stem + QString::number(number);
+}
+
+/// "Cam-1" becomes "Cam-2", and "Porch" becomes "Porch 2".
+QString nameAfter(const QString &name, const CamRecords &records)
+{
+    const QString stem = QString(name).remove(QRegularExpression("[0-9]+$"));
+    return firstFreeName(stem == name ? name + u' ' : stem, 2, records);
 }
 
 } // namespace
@@ -48,10 +70,14 @@ void CamList::setPersistentDevices(const CamRecords &cloud)
         const bool inCloud = index >= 0;
         cam->setHref(inCloud ? cloud[index]->href() : QString());
         cam->setSync(remainingChange(cam->sync(), inCloud));
-        if (inCloud)
+        if (inCloud) {
             merged[index] = cam;
-        else if (cam->sync() == SyncState::INSERT)
+        } else if (cam->sync() == SyncState::INSERT) {
+            // The cloud takes no second camera of the same name.
+            if (isNameTaken(cam->name(), cloud))
+                cam->setName(nameAfter(cam->name(), cloud + persistentDevices()));
             merged.append(cam);
+        }
     }
     _cpm->setDevices(merged);
     storeChanges();
@@ -168,13 +194,7 @@ void CamList::rebuildDevices()
 
 QString CamList::nextDefaultName() const
 {
-    QStringList taken;
-    for (const CamPtr &cam : _devices)
-        taken.append(cam->name());
-    for (int number = 1;; ++number) {
-        if (const QString name = "Cam-" + QString::number(number); !taken.contains(name, Qt::CaseInsensitive))
-            return name;
-    }
+    return firstFreeName("Cam-", 1, _devices);
 }
 
 CamPtr CamList::neighbour(const CamData &cam, int offset) const

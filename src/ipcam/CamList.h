@@ -16,7 +16,8 @@ public:
     /// Without those that wait for their deletion, sorted by name.
     const CamRecords &devices() const { return _devices; }
     const CamRecords &persistentDevices() const;
-    /// Takes the cloud's list. Records whose change has yet to reach the cloud stay as they are.
+    /// Takes the cloud's list. Records whose change has yet to reach the cloud stay, a new one under a name that is
+    /// free.
     void setPersistentDevices(const CamRecords &cloud);
 
     /// Names a record that has no name. A camera that waits for its deletion is revived instead.
@@ -24,7 +25,8 @@ public:
     void removeDevice(const CamPtr &cam);
     /// Marks an edited record for the cloud.
     void updateDevice(const CamPtr &cam);
-    /// The cloud has taken the change that was sent in this state. `outdated`: the record has been edited since.
+    /// The cloud has taken the change that was sent in this state. `outdated`: it does not hold the record as it is
+    /// now.
     void syncDone(const CamPtr &cam, SyncState sent, bool outdated);
 
     void refresh();

@@ -66,10 +66,7 @@ void CamManager::followEngine()
     followRoad(&IPCamEngine::relaySuccess, ConnectionType::Relay, &CamManager::relaySuccess);
     followRoad(&IPCamEngine::relayFailed, ConnectionType::Off, &CamManager::relayFailed);
 
-    connect(_ipce, &IPCamEngine::devParamReceived, this, [this](const IPCamDevParamReceivedEvent &event) {
-        if (const CamPtr cam = findDevice(event.deviceID))
-            cam->setParameters(event.devParameters);
-    });
+    connect(_ipce, &IPCamEngine::devParamReceived, this, &CamManager::handlerDevParamReceived);
     connect(_ipce, &IPCamEngine::udpError, this, [](const nativeextensions::UDPErrorEvent &event) {
         qCCritical(lc).noquote() << "Error:" << event.code << event.message;
     });
@@ -184,6 +181,12 @@ void CamManager::handlerRemoteConnectionEvent(const IPCamRemoteConnectionEvent &
     }
 }
 
+void CamManager::handlerDevParamReceived(const IPCamDevParamReceivedEvent &event)
+{
+    if (const CamPtr cam = findDevice(event.deviceID))
+        cam->setParameters(event.devParameters);
+}
+
 void CamManager::setCurrentCam(const CamPtr &cam)
 {
     if (!cam)
@@ -242,13 +245,14 @@ void CamManager::resetToFactoryDefaults()
     _ipce->resetDevice();
 }
 
+/// Without pictures: whoever wants to watch begins a connection, and that drops the plan.
 void CamManager::planToReachAgain()
 {
     const ConnectionType road = _currentCam->connectionType();
     if (road == ConnectionType::Lan)
         whenLeftAlone(CAMERA_RESTART, [this] { findLANDevices(); });
     else if (road != ConnectionType::Off)
-        whenLeftAlone(CAMERA_RESTART, [this] { connectToRemoteCam(_currentCam->config(), true); });
+        whenLeftAlone(CAMERA_RESTART, [this] { connectToRemoteCam(_currentCam->config()); });
 }
 
 void CamManager::whenLeftAlone(std::chrono::milliseconds delay, std::function<void()> action)

@@ -119,6 +119,7 @@ private:
     void handlerDeviceFound(const IPCamDevicesFoundEvent &event);
     void onLanDeviceEvent(const QString &deviceId);
     void handlerRemoteConnectionEvent(const IPCamRemoteConnectionEvent &event, CamData::ConnectionType type);
+    void handlerDevParamReceived(const IPCamDevParamReceivedEvent &event);
     void planToReachAgain();
 
     IPCamEngine *_ipce;

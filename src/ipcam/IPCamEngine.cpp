@@ -66,10 +66,7 @@ IPCamEngine::IPCamEngine() : _parts(std::make_unique<Parts>(this))
     connect(session, &CamSession::parametersApplied, this, &IPCamEngine::parametersApplied);
 
     connect(&_parts->stream, &DemoStream::dataArrived, session, &CamSession::stopRetrying);
-    connect(&_parts->builder, &JpgBuilder::imageReceived, this, [this](const IPCamImageReceivedEvent &event) {
-        _parts->meter.setBytes(event.data.size());
-        emit imageReceived(event);
-    });
+    connect(&_parts->builder, &JpgBuilder::imageReceived, this, &IPCamEngine::handlerImageCreated);
 }
 
 IPCamEngine::~IPCamEngine() = default;
@@ -175,9 +172,14 @@ void IPCamEngine::connectToRemoteCam(const CamConfig &config, bool loop, bool us
 {
     setCurrentCam(config);
     if (const StreamCamConfig *stream = config.stream())
-        _parts->stream.open(QUrl(stream->streamURL));
+        _parts->stream.connectToStreamCam(QUrl(stream->streamURL));
     else
         _parts->remote.connectToPeekbox(*config.peekbox(), loop, useAlternateServer);
+}
+
+bool IPCamEngine::isOnRemoteRoad() const
+{
+    return _parts->remote.isUnderWay();
 }
 
 void IPCamEngine::requestHolePunching(bool useAlternateServer)
@@ -244,13 +246,19 @@ void IPCamEngine::stopVideoImage()
     _parts->stream.close();
     _parts->session.stopRetrying();
     _parts->remote.dropDeferredConnect();
-    _parts->fallback.cancel();
+    _parts->fallback.avoidAlternateFunctionCall();
 }
 
 void IPCamEngine::closeConnection()
 {
     stopVideoImage();
     _parts->link.close();
+}
+
+void IPCamEngine::handlerImageCreated(const IPCamImageReceivedEvent &event)
+{
+    _parts->meter.setBytes(event.data.size());
+    emit imageReceived(event);
 }
 
 void IPCamEngine::onUdpError(const nativeextensions::UDPErrorEvent &error)

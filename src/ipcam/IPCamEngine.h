@@ -68,6 +68,8 @@ public:
 
     /// Makes the camera current, and reaches it through the servers or opens its stream.
     void connectToRemoteCam(const CamConfig &config, bool loop = false, bool useAlternateServer = false);
+    /// The servers know the camera and are still trying to reach it. The end of a LAN search would end that.
+    bool isOnRemoteRoad() const;
     void requestHolePunching(bool useAlternateServer = false);
     void requestRelay(const PeekboxConfig &config, bool loop = false, bool useAlternateServer = false);
 
@@ -117,6 +119,7 @@ private:
     /// Throws on a system without UDP.
     IPCamEngine();
 
+    void handlerImageCreated(const IPCamImageReceivedEvent &event);
     void onUdpError(const nativeextensions::UDPErrorEvent &error);
 
     struct Parts;

@@ -116,6 +116,9 @@ TEST_F(CamManagerTest, ACameraIsReachedAgainTwelveSecondsAfterAWrite)
     const int logins = site.cabin.logins;
     pass(1ms);
     EXPECT_GT(site.cabin.logins, logins);
+    const int taken = site.cabin.lens.count();
+    pass(1s);
+    EXPECT_EQ(site.cabin.lens.count(), taken) << "nobody is watching";
     manager().disconnect();
 
     write(cabin);

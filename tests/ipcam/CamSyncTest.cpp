@@ -4,6 +4,7 @@
 #include "ipcam/cloud/CamDAO.h"
 #include "ipcam/cloud/CamListModel.h"
 
+#include "common/persistence/AppLocalStore.h"
 #include "sim/cloud/CloudCameras.h"
 #include "support/cloud/CloudFixture.h"
 
@@ -226,6 +227,37 @@ TEST_F(CamSyncTest, ARefusedRecordBlocksNoOtherAndOutlivesTheReload)
     EXPECT_THAT(pending(), ElementsAre("A2", "B2", "D"));
 }
 
+TEST_F(CamSyncTest, ANewCameraWhoseNameIsTakenGetsAnother)
+{
+    list().addDevice(cam(7));
+    list().addDevice(cam(8, "Porch"));
+    seed({"Cam-1", "Porch"});
+    sync();
+    const QStringList all{"Cam-1", "Cam-2", "Porch", "Porch 2"};
+    EXPECT_EQ(names(), all);
+    EXPECT_EQ(cameras.names(), all);
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
+TEST_F(CamSyncTest, PasswordsThatTheSecureStoreHasLostComeBackFromTheCloud)
+{
+    seed({"A"});
+    common::AppLocalStore::remove("cameraPasswords");
+    install("phone");
+    sync();
+    EXPECT_EQ(named("A")->password(), "from-the-cloud");
+}
+
+TEST_F(CamSyncTest, CamerasWithoutAUsableConfigAreToldApart)
+{
+    cameras.addPeekbox("A", "", "");
+    cameras.addPeekbox("B", "", "");
+    sync();
+    list().removeDevice(named("B"));
+    sync();
+    EXPECT_THAT(cameras.names(), ElementsAre("A"));
+}
+
 TEST_F(CamSyncTest, ADeletionOfWhatIsGoneIsDone)
 {
     log.allow("WARN|ERROR");
@@ -270,7 +302,10 @@ TEST_F(CamSyncTest, AnAnswerConfirmsOnlyWhatWasSent)
 TEST_F(CamSyncTest, NoChangeIsSentTwiceAndNoAnswerOutlivesALogout)
 {
     list().addDevice(cam(1, "Once"));
-    syncWhile("POST", [] { zcloud::CloudSyncManager::instance()->setEnabled(false); zcloud::CloudSyncManager::instance()->setEnabled(true); });
+    syncWhile("POST", [] {
+        zcloud::CloudSyncManager::instance()->setEnabled(false);
+        zcloud::CloudSyncManager::instance()->setEnabled(true);
+    });
     EXPECT_EQ(cloud.requests("POST", "/cams").size(), 1);
 
     cameras.addPeekbox("Late", macOf(2), "secret");

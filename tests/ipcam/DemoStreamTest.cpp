@@ -58,7 +58,8 @@ TEST_F(DemoStreamTest, AStreamThatEndsIsOpenedAgainAfterAMomentAndAfresh)
     pass(1ms);
     ASSERT_SOON(pictures.size() == 2);
     EXPECT_THAT(pictures, ElementsAre("whole", "whole"));
-    // Not their number: Qt may send a request again when the server hangs up early.
+    // Not their number. After an answer that ends with its connection Qt connects again by itself, and a request that
+    // comes before that is done is sent, dropped unread and sent once more.
     EXPECT_THAT(logins, Each(sim::Cloud::PASSWORD));
 }
 

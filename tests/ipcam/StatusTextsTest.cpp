@@ -46,7 +46,7 @@ TEST_F(StatusTextsTest, TheStatusCountsSearchesWithoutADisconnectBetween)
     const QSignalSpy changes(&status, &CamConnectionStatus::textChanged);
     status.disconnect();
     EXPECT_EQ(status.text(), "unknown: 10.0.0.7");
-    EXPECT_EQ(status.autoReconnectCount(), 0);
+    EXPECT_EQ(status.autoReconnectInfo(), "auto reconnect: 0");
     EXPECT_TRUE(changes.isEmpty());
 }
 

@@ -172,6 +172,20 @@ TEST_F(CameraAdding, TourOfACameraThatNeverAnswers)
     EXPECT_TRUE(reaches<CamView>());
 }
 
+TEST_F(CameraAdding, ACancelledCheckDoesNotTakeOverTheNext)
+{
+    openAddScreen();
+    pass(2s);
+    site.master1.setFault(sim::Fault::Silent);
+    submit(site.cabin.mac(), site.cabin.password());
+    pass(6s);
+    tap("buttonCancel");
+    site.master1.setFault(sim::Fault::None);
+    submit(site.boat.mac(), site.boat.password());
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_EQ(record().deviceId(), site.boat.deviceId());
+}
+
 TEST_F(CameraAdding, LeavingAnOfferMakesWayForTheNextCamera)
 {
     site.cabin.setRoad(sim::Camera::Road::Lan);

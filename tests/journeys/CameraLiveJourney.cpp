@@ -126,6 +126,18 @@ TEST_F(CameraLive, ADesktopHasClicksAndKeys)
     EXPECT_TRUE(active<CamView>() && !isFullScreen());
 }
 
+TEST_F(CameraLive, AWindowThatWasMinimisedForLongGoesLiveAgain)
+{
+    useDevice("desktop");
+    startWith(site.hall);
+    watch();
+    LifeCycle::getInstance()->setActive(false);
+    pass(1min);
+    LifeCycle::getInstance()->setActive(true);
+    pass(1s);
+    EXPECT_TRUE(follows(site.hall.lens));
+}
+
 TEST_F(CameraLive, TourOfSnapshots)
 {
     const test::FakeProgram mailer(homeFolder(), "xdg-email");

@@ -54,9 +54,8 @@ TEST_F(CameraSettings, TourOfChangingEverything)
         tap(toggle);
     EXPECT_TRUE(shows("needReboot"));
 
-    const std::pair<QString, QString> refused[] = {
-        {"short", "views.cam.CamSettingsView.error.passwordToShort"},
-        {"äääääääää", "views.cam.CamSettingsView.error.passwordTooLong"}};
+    const std::pair<QString, QString> refused[] = {{"short", "views.cam.CamSettingsView.error.passwordToShort"},
+                                                   {"äääääääää", "views.cam.CamSettingsView.error.passwordTooLong"}};
     for (const auto &[password, reason] : refused) {
         type("tin_userPassword", password);
         tap("buttonApply");
@@ -107,6 +106,24 @@ TEST_F(CameraSettings, AWriteGoesByEveryRoadAndKeepsWhatWasNotTouched)
         if (shows("rightButton"))
             nextPage();
     }
+}
+
+TEST_F(CameraSettings, ACameraBehindAFirewallIsRenamedAndStaysInSight)
+{
+    emptyTheHouse();
+    site.cabin.setRoad(sim::Camera::Road::Firewalled);
+    own(site.cabin, "Cabin");
+    own(site.hall, "Hall");
+    openCarousel();
+    tap("btn_settings");
+    ASSERT_TRUE(within(13s, [this] { return !shows("busyIndicator"); }));
+    type("tin_name", "Hall");
+    tap("buttonApply");
+    EXPECT_TRUE(shows(text("zumrak.form.errors.cam.name.duplicate")));
+    type("tin_name", "Lodge");
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_EQ(active<CamView>()->deviceName(), "Lodge");
 }
 
 TEST_F(CameraSettings, TourOfACameraOutOfReach)

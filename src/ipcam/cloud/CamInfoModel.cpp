@@ -62,8 +62,7 @@ common::Token CamInfoModel::syncData(const QString &listHref)
     request->addResponder(
         this,
         [this, outcome](const common::ResultEvent &event) {
-            if (isTaken(event.result))
-                confirm();
+            onAnswer(event.result);
             outcome->applyResult();
         },
         [this, outcome](const common::FaultEvent &event) {
@@ -89,11 +88,16 @@ common::Token CamInfoModel::send(const QString &listHref)
     return _change == SyncState::DELETE ? dao->deleteCamInfo(this) : nullptr;
 }
 
-bool CamInfoModel::isTaken(const QVariant &answer) const
+void CamInfoModel::onAnswer(const QVariant &answer)
 {
     const zcloud::BaseResult result(answer);
-    const bool duplicate = result.errors.contains(DUPLICATE_CAMERA) || result.errors.contains(DUPLICATE_NAME);
-    return result.success || (_change == SyncState::INSERT && duplicate);
+    const bool created = _change == SyncState::INSERT;
+    if (result.success || (created && result.errors.contains(DUPLICATE_CAMERA))) {
+        confirm();
+    } else if (created && result.errors.contains(DUPLICATE_NAME)) {
+        // The name may be another camera's. The reload will tell, and must then not take this one away.
+        CamManager::getInstance()->syncDone(_record, _change, true);
+    }
 }
 
 void CamInfoModel::confirm()

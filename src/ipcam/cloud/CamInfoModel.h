@@ -29,7 +29,7 @@ public:
 
 private:
     common::Token send(const QString &listHref);
-    bool isTaken(const QVariant &answer) const;
+    void onAnswer(const QVariant &answer);
     void confirm();
 
     CamObject _object;

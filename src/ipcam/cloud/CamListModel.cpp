@@ -21,9 +21,13 @@ using zcloud::CloudSyncManager;
 /// Each costs a request and holds a picture; no account comes near this.
 constexpr qsizetype MAX_CAMERAS = 500;
 
-bool lacksAddress(const CamPtr &cam)
+/// A password that the secure store has lost is asked for only once in a run of the application: the cloud may have
+/// none.
+bool lacksWhatTheCloudHas(const CamPtr &cam)
 {
-    return cam->href().isEmpty() && cam->sync() != SyncState::INSERT;
+    const bool lacksAddress = cam->href().isEmpty() && cam->sync() != SyncState::INSERT;
+    const bool lacksPassword = cam->isPeekbox() && cam->password().isEmpty();
+    return lacksAddress || (lacksPassword && !CamListModel::isSynchronized());
 }
 
 } // namespace
@@ -83,7 +87,7 @@ Token CamListModel::loadList()
 
         auto *sync = CloudSyncManager::getInstance();
         const bool unchanged = _lastChanged.isValid() && sync->getLastChanged(UNIQUE_NAME) == _lastChanged;
-        if (unchanged && std::ranges::none_of(_manager->persistentDevices(), lacksAddress))
+        if (unchanged && std::ranges::none_of(_manager->persistentDevices(), lacksWhatTheCloudHas))
             sync->setSynchronized(UNIQUE_NAME, true);
         else if (list.contains("items"))
             _listed = common::ArrayCollectionUtils::toArrayCollection(list["items"].toVariant());

@@ -50,7 +50,7 @@ void CamSession::handle(const P2PIPCam_AESSTR &challenge)
 void CamSession::handle(const P2PIPCam_AESOK &)
 {
     _state.askingASecurityToken = false;
-    _fallback.cancel();
+    _fallback.avoidAlternateFunctionCall();
     if (!_state.peekbox())
         return;
     const IPCamDataVerifyEvent login = _state.login();
@@ -90,7 +90,7 @@ void CamSession::sendGetImageRequest(bool loop)
 void CamSession::handle(const P2PIPCam_IMGINF &information)
 {
     _retryTimer.stop();
-    _fallback.cancel();
+    _fallback.avoidAlternateFunctionCall();
     if (_state.deviceId().isEmpty() || information.cam_username != _state.deviceId())
         return;
     _state.ignoreServerAnswer = true;
@@ -99,7 +99,7 @@ void CamSession::handle(const P2PIPCam_IMGINF &information)
 
 void CamSession::handle(const P2PIPCam_IMGSTR &chunk)
 {
-    _fallback.cancel();
+    _fallback.avoidAlternateFunctionCall();
     _builder.processPacket(chunk);
 }
 

@@ -21,7 +21,7 @@ void DemoStream::setCredentials(zcloud::ZCloudModel *account)
     _account = account;
 }
 
-void DemoStream::open(const QUrl &url)
+void DemoStream::connectToStreamCam(const QUrl &url)
 {
     // The address comes from outside. A stream that may not have the credentials is tried as a public one.
     _request = {.url = url, .redirects = HttpRequest::Redirects::SameOrigin, .streamed = true};
@@ -43,14 +43,17 @@ void DemoStream::start()
 {
     close();
     _call = std::make_unique<HttpCall>(_request);
-    connect(_call.get(), &HttpCall::dataReceived, this, [this](const QByteArray &data) {
-        emit dataArrived();
-        _builder.processStream(data);
-    });
-    connect(_call.get(), &HttpCall::finished, this, &DemoStream::onFinished);
+    connect(_call.get(), &HttpCall::dataReceived, this, &DemoStream::onStreamProgress);
+    connect(_call.get(), &HttpCall::finished, this, &DemoStream::onStreamComplete);
 }
 
-void DemoStream::onFinished(const platform::HttpResponse &response)
+void DemoStream::onStreamProgress(const QByteArray &data)
+{
+    emit dataArrived();
+    _builder.processStream(data);
+}
+
+void DemoStream::onStreamComplete(const platform::HttpResponse &response)
 {
     if (response.isOk())
         _reopen.restart();

@@ -28,7 +28,7 @@ public:
     void setCredentials(zcloud::ZCloudModel *account);
 
     /// Replaces the stream that is open.
-    void open(const QUrl &url);
+    void connectToStreamCam(const QUrl &url);
     void close();
 
 signals:
@@ -36,7 +36,8 @@ signals:
 
 private:
     void start();
-    void onFinished(const platform::HttpResponse &response);
+    void onStreamProgress(const QByteArray &data);
+    void onStreamComplete(const platform::HttpResponse &response);
 
     JpgBuilder &_builder;
     QPointer<zcloud::ZCloudModel> _account;

@@ -14,27 +14,27 @@ public:
     {
         QObject::connect(&_trigger, &platform::Timer::tick, &_trigger, [this] {
             _trigger.stop();
-            std::exchange(_call, {})();
+            std::exchange(_alternateFunctionCall, {})();
         });
     }
 
     bool isPending() const { return _trigger.running(); }
 
     /// Replaces the pending call, and waits the whole delay anew.
-    void arm(std::function<void()> call)
+    void alternateCall(std::function<void()> call)
     {
-        _call = std::move(call);
+        _alternateFunctionCall = std::move(call);
         _trigger.restart();
     }
 
-    void cancel()
+    void avoidAlternateFunctionCall()
     {
-        _call = {};
+        _alternateFunctionCall = {};
         _trigger.stop();
     }
 
 private:
-    std::function<void()> _call;
+    std::function<void()> _alternateFunctionCall;
     /// It repeats, so a call that falls due in the background runs once the application is back.
     common::SuspendTimer _trigger{DELAY};
 };

@@ -8,7 +8,7 @@ LanSearch::LanSearch(EngineState &state, CamLink &link, FallbackCall &fallback)
     : _state(state), _link(link), _fallback(fallback)
 {
     connect(&_timeout, &platform::Timer::tick, this, &LanSearch::sendLanDiscovery);
-    connect(&_timeout, &platform::Timer::completed, this, &LanSearch::finish);
+    connect(&_timeout, &platform::Timer::completed, this, &LanSearch::handlerLANDiscoverTimeout);
 }
 
 void LanSearch::start()
@@ -23,7 +23,7 @@ void LanSearch::start()
 
 bool LanSearch::recallCurrentCam()
 {
-    const P2PIPCam_CONFIGMSG_RSP *answer = _devices.response(_state.deviceId());
+    const P2PIPCam_CONFIGMSG_RSP *answer = _lanDevices.response(_state.deviceId());
     if (!answer)
         return false;
     _timeout.start();
@@ -33,7 +33,7 @@ bool LanSearch::recallCurrentCam()
 
 void LanSearch::handle(const P2PIPCam_CONFIGMSG_RSP &answer)
 {
-    _devices.storeItem(answer);
+    _lanDevices.storeItem(answer);
     emit devicesFound({answer});
 }
 
@@ -43,10 +43,10 @@ void LanSearch::sendLanDiscovery()
     _link.broadcast(P2PIPCam_CONFIGMSG_REQ::MSG_BODY);
 }
 
-void LanSearch::finish()
+void LanSearch::handlerLANDiscoverTimeout()
 {
     common::assign(this, _running, false, &LanSearch::runningChanged);
-    _fallback.cancel();
+    _fallback.avoidAlternateFunctionCall();
     if (_state.hasCam() && !_state.ignoreServerAnswer)
         emit devicesFound({});
 }

@@ -17,7 +17,7 @@ public:
 
     LanSearch(EngineState &state, CamLink &link, FallbackCall &fallback);
 
-    LANDeviceList &devices() { return _devices; }
+    LANDeviceList &devices() { return _lanDevices; }
     bool isRunning() const { return _running; }
 
     /// A search that is running is not prolonged.
@@ -33,12 +33,12 @@ signals:
 
 private:
     void sendLanDiscovery();
-    void finish();
+    void handlerLANDiscoverTimeout();
 
     EngineState &_state;
     CamLink &_link;
     FallbackCall &_fallback;
-    LANDeviceList _devices{this};
+    LANDeviceList _lanDevices{this};
     common::SuspendTimer _timeout{DURATION, 1};
     bool _running = false;
 };

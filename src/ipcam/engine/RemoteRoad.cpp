@@ -48,6 +48,7 @@ void RemoteRoad::connectToPeekbox(const PeekboxConfig &cam, bool loop, bool useA
         return;
     }
 
+    _masterHasAnswered = false;
     _link.setSourcePort(SERVER_P2P_MASTER_PORT);
     _state.loopGetImage = loop;
     _state.askingASecurityToken = false;
@@ -58,7 +59,7 @@ void RemoteRoad::connectToPeekbox(const PeekboxConfig &cam, bool loop, bool useA
     _link.sendToServer(P2PIPCam_SERVERWHO1(_state.deviceId()), useAlternateServer ? _master2 : _master1,
                        SERVER_P2P_MASTER_PORT);
     if (!useAlternateServer)
-        _fallback.arm([=, this] { connectToPeekbox(cam, loop, true); });
+        _fallback.alternateCall([=, this] { connectToPeekbox(cam, loop, true); });
 }
 
 void RemoteRoad::handle(const P2PIPCam_SERVERANS1 &answer)
@@ -76,6 +77,7 @@ void RemoteRoad::handle(const P2PIPCam_SERVERANS1 &answer)
     }
 
     _servers = named;
+    _masterHasAnswered = true;
     if (std::exchange(_tryDirectlyRelay, false))
         requestRelay(*_state.peekbox(), _state.loopGetImage, false);
     else
@@ -92,7 +94,7 @@ void RemoteRoad::requestHolePunching(bool useAlternateServer)
     _link.sendToServer(P2PIPCam_HPREQ(_state.deviceId()),
                        useAlternateServer ? _servers.p2pServer2 : _servers.p2pServer1, SERVER_P2P_SERVER_PORT);
     if (!useAlternateServer)
-        _fallback.arm([this] { requestHolePunching(true); });
+        _fallback.alternateCall([this] { requestHolePunching(true); });
 }
 
 void RemoteRoad::handle(const P2PIPCam_HPSUC &answer, bool isRepeat)
@@ -112,9 +114,9 @@ void RemoteRoad::handle(const P2PIPCam_HPSUC &answer, bool isRepeat)
     _link.setSourcePort(SERVER_P2P_SERVER_PORT);
     _link.sendToCurrentCam(P2PIPCam_HPPKT::query(_state.deviceId()));
     if (isRepeat)
-        _fallback.arm([this] { turnToRelay(); });
+        _fallback.alternateCall([this] { turnToRelay(); });
     else
-        _fallback.arm([this, answer] { handle(answer, true); });
+        _fallback.alternateCall([this, answer] { handle(answer, true); });
 }
 
 void RemoteRoad::handle(const P2PIPCam_HPFAI &)
@@ -133,7 +135,7 @@ void RemoteRoad::handle(const P2PIPCam_HPPKT &packet)
     if (!_state.peekbox())
         return;
     _lastHPPKTUsername = packet.responseUsername;
-    _fallback.arm([this] { turnToRelay(); });
+    _fallback.alternateCall([this] { turnToRelay(); });
     emit holePunchingSuccess(connection());
     emit reached();
 }
@@ -160,9 +162,9 @@ void RemoteRoad::requestRelay(const PeekboxConfig &cam, bool loop, bool useAlter
     _link.sendToServer(P2PIPCam_RLREQ(cam.deviceId()),
                        useAlternateServer ? _servers.relayServer2 : _servers.relayServer1, SERVER_RELAY_PORT);
     if (useAlternateServer)
-        _fallback.arm([this] { emit relayFailed({.deviceID = _state.deviceId(), .servers = _servers}); });
+        _fallback.alternateCall([this] { emit relayFailed({.deviceID = _state.deviceId(), .servers = _servers}); });
     else
-        _fallback.arm([=, this] { requestRelay(cam, loop, true); });
+        _fallback.alternateCall([=, this] { requestRelay(cam, loop, true); });
 }
 
 void RemoteRoad::handle(const P2PIPCam_RLSTR &answer)
@@ -179,7 +181,7 @@ bool RemoteRoad::takeAnswer()
 {
     if (_state.ignoreServerAnswer || !_state.peekbox())
         return false;
-    _fallback.cancel();
+    _fallback.avoidAlternateFunctionCall();
     return true;
 }
 

@@ -27,6 +27,9 @@ public:
     bool isP2PServer(const QString &address) const;
     bool isRelayServer(const QString &address) const;
 
+    /// A master server has named the camera's servers, and a further step is still to come.
+    bool isUnderWay() const { return _masterHasAnswered && _fallback.isPending(); }
+
     /// Makes the camera current.
     void connectToPeekbox(const PeekboxConfig &cam, bool loop, bool useAlternateServer);
     void requestHolePunching(bool useAlternateServer);
@@ -64,6 +67,7 @@ private:
     QString _master2;
     CamServers _servers;
 
+    bool _masterHasAnswered = false;
     bool _tryDirectlyRelay = false;
     std::optional<QString> _lastHPPKTUsername;
     platform::Timer _deferral{DEFERRAL, 1};

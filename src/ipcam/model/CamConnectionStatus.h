@@ -27,9 +27,6 @@ public:
     void disconnect();
 
     Status status() const { return _status; }
-    QString address() const { return _address; }
-    int autoReconnectCount() const { return _autoReconnectCount; }
-
     QString text() const;
     QString autoReconnectInfo() const;
 

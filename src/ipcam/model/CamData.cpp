@@ -84,7 +84,8 @@ void CamData::initPicture(const QVariantMap &source)
 
 QVariantMap CamData::storedProperties() const
 {
-    QVariantMap object{{"config", _config.toObject()}, {"order", _order}, {"rotation", _rotation}, {"sync", int(_sync)}};
+    QVariantMap object{
+        {"config", _config.toObject()}, {"order", _order}, {"rotation", _rotation}, {"sync", int(_sync)}};
     if (_name)
         object.insert("name", *_name);
     if (!_href.isEmpty())
@@ -112,6 +113,12 @@ void CamData::takeOver(const CamData &other)
     setServers(other._servers);
     setFps(other._fps);
     setParameters(other._parameters);
+}
+
+bool CamData::equals(const CamData *other) const
+{
+    const QString key = _config.key();
+    return other && key == other->_config.key() && (!key.isEmpty() || _href == other->_href);
 }
 
 bool CamData::nonConfigurable() const

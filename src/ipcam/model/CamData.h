@@ -56,8 +56,8 @@ public:
     /// Becomes like the other record in everything.
     void takeOver(const CamData &other);
 
-    /// Whether both records are about the same camera.
-    bool equals(const CamData *other) const { return other && _config.key() == other->_config.key(); }
+    /// Whether both records are about the same camera. Those without a usable config go by their address in the cloud.
+    bool equals(const CamData *other) const;
     QString toString() const { return _config.typeDescription(); }
 
     /// False until a name is given, even an empty one.

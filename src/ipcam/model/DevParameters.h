@@ -111,8 +111,7 @@ private:
     quint8 byte(qsizetype offset) const { return quint8(_block[offset]); }
     quint16 word(qsizetype offset) const { return quint16(byte(offset) << 8 | byte(offset + 1)); }
     QString address(qsizetype offset) const;
-    void setBits(qsizetype offset, quint8 mask, quint8 bits) { _block[offset] = char((byte(offset) & ~mask) | bits); }
-    void setFlag(qsizetype offset, quint8 mask, bool on) { setBits(offset, mask, on ? mask : 0); }
+    void setFlag(qsizetype at, quint8 mask, bool on) { _block[at] = char(on ? byte(at) | mask : byte(at) & ~mask); }
 
     QByteArray _block;
 };

@@ -14,15 +14,16 @@ constexpr uint ESTIMATE_EVERY = 50;
 
 std::optional<uint> FrameRate::count(std::chrono::milliseconds time)
 {
-    if (const auto last = std::exchange(_last, time)) {
+    if (const auto last = std::exchange(_lastChrono, time)) {
         const auto interval = static_cast<double>((time - *last).count());
-        if (_samples.size() == MAX_SAMPLES)
-            _samples.removeFirst();
-        _samples.append(interval > 0 ? std::lround(1000 / interval) : 0);
+        if (_fpsValues.size() == MAX_SAMPLES)
+            _fpsValues.removeFirst();
+        _fpsValues.append(interval > 0 ? std::lround(1000 / interval) : 0);
     }
-    if (_pictures++ % ESTIMATE_EVERY != FIRST_ESTIMATE)
+    if (_imageCounter++ % ESTIMATE_EVERY != FIRST_ESTIMATE)
         return std::nullopt;
-    return std::ceil(std::accumulate(_samples.cbegin(), _samples.cend(), 0.0) / static_cast<double>(_samples.size()));
+    return std::ceil(std::accumulate(_fpsValues.cbegin(), _fpsValues.cend(), 0.0)
+                     / static_cast<double>(_fpsValues.size()));
 }
 
 } // namespace ipcam

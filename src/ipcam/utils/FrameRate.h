@@ -15,9 +15,9 @@ public:
     std::optional<uint> count(std::chrono::milliseconds time);
 
 private:
-    QList<uint> _samples;
-    std::optional<std::chrono::milliseconds> _last;
-    uint _pictures = 0;
+    QList<uint> _fpsValues;
+    std::optional<std::chrono::milliseconds> _lastChrono;
+    uint _imageCounter = 0;
 };
 
 } // namespace ipcam

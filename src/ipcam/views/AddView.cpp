@@ -44,7 +44,7 @@ AddView::AddView() : _manager(CamManager::getInstance())
     connect(_password, &ui::TextInput::enter, this, &AddView::apply);
     for (ui::TextInput *field : {_macAddress, _password})
         connect(field, &ui::TextInput::focusIn, this, [field] { ensureElementIsVisible(field); });
-    connect(&_validateTimer, &platform::Timer::tick, this, &AddView::onValidateTick);
+    connect(&_tmrValidate, &platform::Timer::tick, this, &AddView::onValidateTick);
 }
 
 bool AddView::canScan()
@@ -100,7 +100,7 @@ void AddView::listenToCheck()
 void AddView::onRemovedFromStage()
 {
     BaseStatesView::onRemovedFromStage();
-    _validateTimer.stop();
+    _tmrValidate.stop();
     // A camera that stayed waiting would keep every later one from being offered.
     _manager->doneLanDevice(dataAs<QString>());
 }
@@ -132,8 +132,10 @@ void AddView::apply()
 void AddView::lookUp()
 {
     setPanel(Panel::Checking);
-    _validateTimer.start();
+    _tmrValidate.start();
     _camPassword = PeekboxConfig::passwordOf(_password->text());
+    // A check that was cancelled goes on, and its next step would take the engine back to its camera.
+    _manager->stopVideoImage();
     _manager->setLoopGetImage(false);
     _manager->findOneLANDevice(deviceId(), _camPassword);
 }
@@ -142,7 +144,7 @@ void AddView::cancel()
 {
     if (_panel == Panel::Form)
         return pop();
-    _validateTimer.stop();
+    _tmrValidate.stop();
     setPanel(Panel::Form);
     _macAddress->setFocus();
 }
@@ -151,12 +153,12 @@ void AddView::setPanel(Panel panel)
 {
     common::assign(this, _panel, panel, &AddView::panelChanged);
     if (panel == Panel::Error && !std::exchange(_errorRaised, true))
-        _validateTimer.stop();
+        _tmrValidate.stop();
 }
 
 void AddView::refuse(ui::TextInput *field, const QString &reason)
 {
-    _validateTimer.stop();
+    _tmrValidate.stop();
     setPanel(Panel::Form);
     field->setErrorString(reason);
     field->setFocus();
@@ -165,7 +167,7 @@ void AddView::refuse(ui::TextInput *field, const QString &reason)
 
 void AddView::fail(const QString &messageKey)
 {
-    _validateTimer.stop();
+    _tmrValidate.stop();
     setPanel(Panel::Form);
     tile::TileManager::getInstance()->handleError("AddView", getString(messageKey));
 }
@@ -173,7 +175,7 @@ void AddView::fail(const QString &messageKey)
 void AddView::onValidateTick()
 {
     qCDebug(lc) << "handlerTmrValidate. Validate data again.";
-    if (_validateTimer.currentCount() > QUIET_PERIODS) {
+    if (_tmrValidate.currentCount() > QUIET_PERIODS) {
         setErrorString({});
         setPanel(Panel::Error);
     } else if (_panel != Panel::Form) {

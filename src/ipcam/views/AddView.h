@@ -69,7 +69,7 @@ private:
     /// The device id that the camera or its servers have confirmed.
     QString _validDeviceId;
     bool _errorRaised = false;
-    common::SuspendTimer _validateTimer{std::chrono::seconds(30)};
+    common::SuspendTimer _tmrValidate{std::chrono::seconds(30)};
 };
 
 } // namespace ipcam

@@ -122,10 +122,18 @@ void CamFullScreenView::listenToDevice()
         if (before == MobileConnectionManager::OFF)
             reconnect();
     });
-    if (Utils::isDesktop())
-        return;
-    listen(LifeCycle::getInstance(), &LifeCycle::activated, [this] { setInForeground(true); });
-    listen(LifeCycle::getInstance(), &LifeCycle::deactivated, [this] { setInForeground(false); });
+
+    const LifeCycle *lifeCycle = LifeCycle::getInstance();
+    if (Utils::isDesktop()) {
+        // So they do behind a minimised window, whose last picture would then pass for a live one.
+        listen(lifeCycle, &LifeCycle::activated, [this] {
+            if (_imageTimeOut.currentCount() > 0)
+                reconnect();
+        });
+    } else {
+        listen(lifeCycle, &LifeCycle::activated, [this] { setInForeground(true); });
+        listen(lifeCycle, &LifeCycle::deactivated, [this] { setInForeground(false); });
+    }
 }
 
 void CamFullScreenView::onRemovedFromStage()

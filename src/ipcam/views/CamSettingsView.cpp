@@ -47,7 +47,7 @@ CamSettingsView::CamSettingsView() : _manager(CamManager::getInstance())
     for (ui::TextInput *field : {_form->name, _form->password})
         connect(field, &ui::TextInput::focusIn, this, [field] { ensureElementIsVisible(field); });
 
-    connect(&_loop, &Timer::tick, this, &CamSettingsView::attempt);
+    connect(&_timerParameterReceived, &Timer::tick, this, &CamSettingsView::attempt);
     connect(&_wrongPasswordDelay, &Timer::completed, this,
             [this] { pushView(ui::viewOf<WrongPasswordView>(), data()); });
     connect(&_failureDelay, &Timer::completed, this, [this] {
@@ -95,7 +95,7 @@ CamSettingsJob CamSettingsView::jobToResume() const
 void CamSettingsView::onRemovedFromStage()
 {
     BaseStatesView::onRemovedFromStage();
-    for (Timer *timer : QList<Timer *>{&_loop, &_failureDelay, &_wrongPasswordDelay})
+    for (Timer *timer : QList<Timer *>{&_timerParameterReceived, &_failureDelay, &_wrongPasswordDelay})
         timer->stop();
     _manager->stopRefresh();
 }
@@ -103,7 +103,7 @@ void CamSettingsView::onRemovedFromStage()
 void CamSettingsView::start(CamSettingsJob::Kind kind)
 {
     _job.kind = kind;
-    _loading = true;
+    _loadingParameters = true;
     configureMessageToDisplay(true, getString(BUSY_KEYS[kind]), true);
     attempt();
 }
@@ -116,31 +116,35 @@ void CamSettingsView::hideBusy()
 
 void CamSettingsView::attempt()
 {
-    if (!_loading || _wrongPasswordDelay.running())
+    if (!_loadingParameters || _wrongPasswordDelay.running())
         return;
-    qCDebug(lc).nospace() << "_connectionCount=" << _attempts + 1;
-    if (++_attempts > MAX_ATTEMPTS)
+    qCDebug(lc).nospace() << "_connectionCount=" << _connectionCount + 1;
+    if (++_connectionCount > MAX_ATTEMPTS)
         return giveUp();
 
-    _loop.restart();
+    _timerParameterReceived.restart();
     const CamPtr &cam = _job.cam;
-    if (_attempts % REMOTE_EVERY == 0)
+    const bool hasAddress = !cam->ip().isEmpty() && cam->ip() != "0.0.0.0";
+    // The way from a hole that stays shut to the relay takes longer than an attempt.
+    if (!hasAddress && IPCamEngine::getInstance()->isOnRemoteRoad())
+        return;
+    if (_connectionCount % REMOTE_EVERY == 0)
         return _manager->connectToRemoteCam(cam->config());
 
     qCDebug(lc).noquote() << "CamParameters connection to" << cam->deviceId()
                           << "conn=" + CamData::text(cam->connectionType());
     _manager->setCurrentCam(cam);
     _manager->setLoopGetImage(false);
-    if (cam->ip().isEmpty() || cam->ip() == "0.0.0.0")
-        _manager->findOneLANDevice(cam->deviceId(), cam->password());
-    else
+    if (hasAddress)
         _manager->getDevParameters();
+    else
+        _manager->findOneLANDevice(cam->deviceId(), cam->password());
 }
 
 void CamSettingsView::giveUp()
 {
     qCDebug(lc) << (_job.kind == CamSettingsJob::Read ? "Couldn't load parameters" : "Couldn't write parameters");
-    _loop.stop();
+    _timerParameterReceived.stop();
     _failureDelay.restart();
 }
 
@@ -148,13 +152,19 @@ void CamSettingsView::apply()
 {
     if (!isActive())
         return;
+    // The cloud would refuse this change, and with it every later one, a new password too.
+    const bool clashes = _form->name->text() != _job.cam->name()
+                         && std::ranges::count(_manager->devices(), _form->name->text(), &CamData::name) > 0;
+    _form->name->setErrorString(clashes ? getString("zumrak.form.errors.cam.name.duplicate") : QString());
+    if (clashes)
+        return ensureElementIsVisible(_form->name);
     if (!_form->validatePassword())
         return ensureElementIsVisible(_form->password);
 
     _job.cam->setName(_form->name->text());
     _job.cam->setRotation(_form->orientationBar->selectedValue().toInt());
     _manager->updateDevice(_job.cam);
-    if (_loading)
+    if (_loadingParameters)
         return;
 
     _job.settings = _form->settings();
@@ -171,8 +181,8 @@ void CamSettingsView::onParameters(const IPCamDevParamReceivedEvent &event)
 {
     if (event.deviceID != _job.cam->deviceId())
         return;
-    const bool awaited = std::exchange(_loading, false);
-    _attempts = 0;
+    const bool awaited = std::exchange(_loadingParameters, false);
+    _connectionCount = 0;
     _failureDelay.stop();
     _job.cam->setParameters(event.devParameters);
     hideBusy();

@@ -53,13 +53,13 @@ private:
     CamSettingsForm *_form = new CamSettingsForm(this);
     CamSettingsJob _job;
     /// Waiting for the camera's block.
-    bool _loading = true;
-    int _attempts = 0;
+    bool _loadingParameters = true;
+    int _connectionCount = 0;
     int _wrongPasswords = 0;
     /// The camera's password once it has taken the block that was written; none before a write.
     std::optional<QString> _sentPassword;
 
-    common::SuspendTimer _loop{std::chrono::seconds(3)};
+    common::SuspendTimer _timerParameterReceived{std::chrono::seconds(3)};
     // A moment's grace before the two screens that report a failure.
     platform::Timer _failureDelay{std::chrono::seconds(1), 1};
     platform::Timer _wrongPasswordDelay{std::chrono::seconds(1), 1};

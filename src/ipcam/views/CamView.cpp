@@ -23,6 +23,13 @@ constexpr auto FIRST_RUN_RECHECK = 500ms;
 /// A sync that has not come through by then has most likely failed, and the next one is two minutes away.
 constexpr auto MAX_WAIT_FOR_SYNC = 15s;
 
+/// A new name moves a camera to another place, and the place counts once the camera is gone.
+struct Position
+{
+    int selectedIndex = 0;
+    std::weak_ptr<CamData> cam;
+};
+
 bool isFirstRun()
 {
     return !ApplicationPersistenceManager::getInstance()->hasAddedACamOnce();
@@ -38,7 +45,6 @@ CamView::CamView() : _manager(CamManager::getInstance())
 
     _carousel->setDataProvider(_pages);
     connect(_carousel, &ui::Carousel::selectedItemChanged, this, &CamView::selectionChanged);
-    connect(_carousel, &ui::Carousel::selectedIndexChanged, this, [this] { setData(_carousel->selectedIndex()); });
     connect(this, &View::backKeyPressed, this, [this] {
         ApplicationPersistenceManager::getInstance()->setViewName("");
         _manager->stopVideoImage();
@@ -49,9 +55,10 @@ void CamView::onAddedToStage()
 {
     BaseView::onAddedToStage();
 
-    const int position = dataAs<int>();
+    const auto position = dataAs<Position>();
     showDevices();
-    _carousel->setSelectedIndex(position);
+    _carousel->setSelectedIndex(position.selectedIndex);
+    select(position.cam.lock());
     select(_manager->takeAddedCam());
 
     listen(_manager, &CamManager::devicesChanged, &CamView::showDevices);
@@ -60,9 +67,8 @@ void CamView::onAddedToStage()
         if (!isFirstRun())
             pushView(ui::viewOf<FoundNewCamView>(), deviceId);
     });
-    listen(_manager, &CamManager::defaultCamPasswordDetectedEvent, [this](const CamPtr &cam) {
-        pushView(ui::viewOf<ChangeOriginalPasswordView>(), QVariant::fromValue(cam));
-    });
+    listen(_manager, &CamManager::defaultCamPasswordDetectedEvent,
+           [this](const CamPtr &cam) { pushView(ui::viewOf<ChangeOriginalPasswordView>(), QVariant::fromValue(cam)); });
 
     // Stopping comes last, since a search makes the engine heed the servers again; and first, since without Wi-Fi the
     // search ends at once and would send a camera that is still looked for down the remote road.
@@ -79,6 +85,12 @@ void CamView::onViewActivate()
         _manager->announceNext();
 }
 
+void CamView::onRemovedFromStage()
+{
+    BaseView::onRemovedFromStage();
+    setData(QVariant::fromValue(Position{_carousel->selectedIndex(), selectedCam()}));
+}
+
 void CamView::checkFirstRun(const QPointer<CamView> &view, std::chrono::milliseconds waited)
 {
     const bool firstRun = isFirstRun();
@@ -90,7 +102,8 @@ void CamView::checkFirstRun(const QPointer<CamView> &view, std::chrono::millisec
 
     CamManager *manager = CamManager::getInstance();
     if (waits) {
-        platform::Timer::singleShot(FIRST_RUN_RECHECK, manager, [=] { checkFirstRun(view, waited + FIRST_RUN_RECHECK); });
+        platform::Timer::singleShot(FIRST_RUN_RECHECK, manager,
+                                    [=] { checkFirstRun(view, waited + FIRST_RUN_RECHECK); });
         return;
     }
     ApplicationPersistenceManager::getInstance()->setHasAddedACamOnce(true);

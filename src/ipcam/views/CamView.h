@@ -45,6 +45,7 @@ signals:
 protected:
     void onAddedToStage() override;
     void onViewActivate() override;
+    void onRemovedFromStage() override;
 
 private:
     CamPtr selectedCam() const;
