@@ -172,6 +172,22 @@ TEST_F(CameraSettings, ASecondTryCarriesTheNewPasswordAndTheReset)
     EXPECT_FALSE(site.hall.memory.isLedOff());
 }
 
+TEST_F(CameraSettings, AWriteThatIsNeverConfirmedSaysSo)
+{
+    startWith(site.hall);
+    openSettings();
+    tap("led");
+    QObject::connect(
+        IPCamEngine::getInstance(), &IPCamEngine::devParamReceived, &home, [this] { setReachable(site.hall, false); },
+        Qt::SingleShotConnection);
+    tap("buttonApply");
+    pass(5s);
+    EXPECT_TRUE(shows("busyIndicator"));
+    retryAfterFailure(site.hall);
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_TRUE(site.hall.memory.isLedOff());
+}
+
 TEST_F(CameraSettings, AWrongPasswordIsAskedForHereToo)
 {
     startWith(site.hall);

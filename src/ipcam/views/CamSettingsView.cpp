@@ -48,6 +48,7 @@ CamSettingsView::CamSettingsView() : _manager(CamManager::getInstance())
         connect(field, &ui::TextInput::focusIn, this, [field] { ensureElementIsVisible(field); });
 
     connect(&_timerParameterReceived, &Timer::tick, this, &CamSettingsView::attempt);
+    connect(&_confirmationWait, &Timer::completed, this, &CamSettingsView::giveUp);
     connect(&_wrongPasswordDelay, &Timer::completed, this,
             [this] { pushView(ui::viewOf<WrongPasswordView>(), data()); });
     connect(&_failureDelay, &Timer::completed, this, [this] {
@@ -95,7 +96,8 @@ CamSettingsJob CamSettingsView::jobToResume() const
 void CamSettingsView::onRemovedFromStage()
 {
     BaseStatesView::onRemovedFromStage();
-    for (Timer *timer : QList<Timer *>{&_timerParameterReceived, &_failureDelay, &_wrongPasswordDelay})
+    for (Timer *timer :
+         QList<Timer *>{&_timerParameterReceived, &_confirmationWait, &_failureDelay, &_wrongPasswordDelay})
         timer->stop();
     _manager->stopRefresh();
 }
@@ -104,6 +106,7 @@ void CamSettingsView::start(CamSettingsJob::Kind kind)
 {
     _job.kind = kind;
     _loadingParameters = true;
+    _confirmationWait.reset();
     configureMessageToDisplay(true, getString(BUSY_KEYS[kind]), true);
     attempt();
 }
@@ -228,6 +231,8 @@ void CamSettingsView::write()
     _sentPassword = _job.newPassword.isEmpty() ? _job.cam->password() : _job.newPassword;
     block->setUserPassword(*_sentPassword);
     _manager->setDevParameters(*block);
+    configureMessageToDisplay(true, getString(BUSY_KEYS[CamSettingsJob::Write]), true);
+    _confirmationWait.start();
 }
 
 void CamSettingsView::writeFactorySettings()

@@ -60,6 +60,8 @@ private:
     std::optional<QString> _sentPassword;
 
     common::SuspendTimer _timerParameterReceived{std::chrono::seconds(3)};
+    /// For the camera's word that it has taken a write, which can get lost like any datagram.
+    platform::Timer _confirmationWait{std::chrono::seconds(15), 1};
     // A moment's grace before the two screens that report a failure.
     platform::Timer _failureDelay{std::chrono::seconds(1), 1};
     platform::Timer _wrongPasswordDelay{std::chrono::seconds(1), 1};
