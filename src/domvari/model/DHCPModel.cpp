@@ -49,7 +49,7 @@ Token DHCPModel::load(const QString &address)
     const int thisLoad = ++_loadCount;
     const auto step = [this, address, thisLoad](Token (ZhciDAO::*read)(const QString &), const char *name, Take take) {
         return Step([=, this] {
-            Token token = (_zhciDAO.*read)(address);
+            Token token = std::invoke(read, _zhciDAO, address);
             token->addResponder(this, [=, this](const ResultEvent &event) {
                 if (thisLoad != _loadCount)
                     throw AnswerError("The gateway's address has changed");
