@@ -16,6 +16,7 @@ PLCManager::PLCManager()
     connect(_finder, &PLC_zHCI_AdapterFinder::adapterFound, this, &PLCManager::onAdapterFound);
     connect(_controller, &Controller::devicesFound, this, &PLCManager::onDevicesFound);
     connect(_controller, &Controller::dataRatesFound, this, &PLCManager::onDataRatesFound);
+    connect(_controller, &Controller::dataRatesFound, this, &PLCManager::dataRatesFound);
     connect(_controller, &Controller::commandSuccess, this, &PLCManager::onCommandSuccess);
     connect(_controller, &Controller::error, this, &PLCManager::onError);
 

@@ -62,6 +62,8 @@ signals:
     void adapterFound(const plclib::PLCDataPtr &FAQData);
     /// An answer has been merged into the list.
     void devicesFound();
+    /// The list shows the rates of an answer.
+    void dataRatesFound();
     /// The list already shows the change.
     void commandSuccess(const plclib::zHCISetMessagePtr &msg);
     void error(const plclib::zHCIErrorEvent &event);

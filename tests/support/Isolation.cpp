@@ -17,6 +17,8 @@ namespace {
 /// Set for the processes that a test starts, which must stay on their parent's network.
 constexpr auto ALREADY_ISOLATED = "TAMBERU_TEST_ISOLATED";
 
+bool hasOwnNetwork = false;
+
 bool enterNamespace()
 {
     if (unshare(CLONE_NEWNET) == 0)
@@ -31,14 +33,18 @@ bool enterNamespace()
     return true;
 }
 
-void raiseLoopback()
+void setLoopbackUp(bool up)
 {
     const int control = socket(AF_INET, SOCK_DGRAM, 0);
     ifreq request{};
     qstrcpy(request.ifr_name, "lo");
-    request.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+    // Without its address there is no route either. Loopback gets the address back by itself when it comes up.
+    request.ifr_addr.sa_family = AF_INET;
+    if (!up)
+        ioctl(control, SIOCSIFADDR, &request);
+    request.ifr_flags = up ? IFF_UP | IFF_LOOPBACK | IFF_RUNNING : IFF_LOOPBACK;
     if (ioctl(control, SIOCSIFFLAGS, &request) != 0)
-        qFatal("cannot bring loopback up in the test's network namespace");
+        qFatal("cannot switch loopback in the test's network namespace");
     close(control);
 }
 
@@ -56,10 +62,16 @@ void isolateNetwork()
     if (qEnvironmentVariableIsSet(ALREADY_ISOLATED))
         return;
     qputenv(ALREADY_ISOLATED, "1");
-    if (enterNamespace())
-        raiseLoopback();
-    else
+    hasOwnNetwork = enterNamespace();
+    if (!setNetworkUp(true))
         waitForTurn();
+}
+
+bool setNetworkUp(bool up)
+{
+    if (hasOwnNetwork)
+        setLoopbackUp(up);
+    return hasOwnNetwork;
 }
 
 void isolateDesktop()

@@ -7,6 +7,10 @@ namespace test {
 /// system refuses one, waits until no other test runs. Call it before the first thread starts.
 void isolateNetwork();
 
+/// Takes loopback down or brings it back, as when a cable is pulled. False, and nothing happens, where this process has
+/// no network of its own.
+bool setNetworkUp(bool up);
+
 /// Draws offscreen, and hides the session bus, the user's folders and proxies.
 void isolateDesktop();
 

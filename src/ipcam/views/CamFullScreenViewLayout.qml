@@ -46,7 +46,7 @@ CamFullScreenViewSkin {
         BusyIndicator {
             objectName: "bi_connecting"
             Layout.alignment: Qt.AlignHCenter
-            visible: root.online && root.view.busyShown
+            visible: root.online && root.view.busyShown && !root.view.offlineMessage.visible
             color: Theme.inverse
         }
 

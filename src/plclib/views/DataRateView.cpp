@@ -1,5 +1,6 @@
 #include "plclib/views/DataRateView.h"
 
+#include "common/utils/Assign.h"
 #include "plclib/PLCManager.h"
 
 #include <QLoggingCategory>
@@ -25,7 +26,15 @@ void DataRateView::onAddedToStage()
     listen(&_refreshTimer, &platform::Timer::tick, [this] {
         qCDebug(lc) << "Refreshing datarates.";
         PLCManager::getInstance()->getTxRates(*plcData);
+        _answerWait.restart();
     });
+    listen(&_answerWait, &platform::Timer::completed,
+           [this] { common::assign(this, _isUnanswered, true, &DataRateView::unansweredChanged); });
+    listen(PLCManager::getInstance(), &PLCManager::dataRatesFound, [this] {
+        _answerWait.stop();
+        common::assign(this, _isUnanswered, false, &DataRateView::unansweredChanged);
+    });
+    _answerWait.restart();
     _refreshTimer.start();
 }
 

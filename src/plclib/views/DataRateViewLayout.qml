@@ -8,6 +8,7 @@ BaseStatesViewLayout {
     id: root
 
     required property DataRateView view
+    readonly property bool hasRates: rows.count > 0 && !view.unanswered
 
     title: Texts.get("popups.plc.DataRates.title")
     bottomActionContent: BarClose {}
@@ -26,7 +27,7 @@ BaseStatesViewLayout {
     }
 
     Card {
-        visible: rows.count > 0
+        visible: root.hasRates
 
         Column {
             Layout.fillWidth: true
@@ -45,6 +46,6 @@ BaseStatesViewLayout {
     }
 
     Hint {
-        text: rows.count > 0 ? Texts.get("popups.plc.DataRates.hint") : Texts.get("views.PLC.PLCView.message.AdapterNotFound")
+        text: root.hasRates ? Texts.get("popups.plc.DataRates.hint") : Texts.get("views.PLC.PLCView.message.AdapterNotFound")
     }
 }
