@@ -47,6 +47,7 @@ public:
     const QList<HttpRequest> &requests() const { return _requests; }
     /// Those with this method whose path ends so.
     QList<HttpRequest> requests(const QByteArray &method, const QByteArray &pathEnd) const;
+    void forgetRequests() { _requests = {}; }
 
     QMap<QString, QString> settings() const;
     QStringList hints() const;
