@@ -81,7 +81,8 @@ HttpResponse CloudCameras::store(Account &account, int id, const QJsonObject &do
     List &list = listOf(account);
     QMap<int, QJsonObject> others = list.cameras;
     others.remove(id);
-    if (std::ranges::any_of(others, [&](const QJsonObject &other) { return identityOf(other) == identityOf(document); }))
+    if (std::ranges::any_of(others,
+                            [&](const QJsonObject &other) { return identityOf(other) == identityOf(document); }))
         return refusal("zumrak.form.errors.cam.duplicate");
     if (std::ranges::any_of(others, [&](const QJsonObject &other) { return other["name"] == document["name"]; }))
         return refusal("zumrak.form.errors.cam.name.duplicate");

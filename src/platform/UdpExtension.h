@@ -44,7 +44,10 @@ public:
     virtual QString getSubnetMask() const { return {}; }
 
     virtual bool saveSnapshot(const Snapshot & /*snapshot*/, const QStringList & /*texts*/) { return false; }
-    virtual bool createEMail(const QString & /*subject*/, const QString & /*body*/, const Snapshot & /*snapshot*/) { return true; }
+    virtual bool createEMail(const QString & /*subject*/, const QString & /*body*/, const Snapshot & /*snapshot*/)
+    {
+        return true;
+    }
 
 signals:
     /// The code "status" announces a datagram, with a prefix, "-" and its id as the level; it must be fetched at once.

@@ -56,7 +56,10 @@ struct Usage
 class LongDay : public test::Household
 {
 protected:
-    LongDay() { qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); }
+    LongDay()
+    {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    }
 
     void begin()
     {
@@ -131,8 +134,7 @@ private:
         ASSERT_TRUE(within(20s, [this] { return shows("img"); }));
         const auto *picture = navigator().activeView()->property("picture").value<ipcam::LivePicture *>();
         const QObject counter;
-        QObject::connect(picture, &ipcam::LivePicture::imageChanged, &counter,
-                         [this] { ++pictures; });
+        QObject::connect(picture, &ipcam::LivePicture::imageChanged, &counter, [this] { ++pictures; });
         const int goal = pictures + count;
         for (int steps = 0; pictures < goal; ++steps) {
             ASSERT_LT(steps, 4 * count + 100) << "the pictures have stopped";

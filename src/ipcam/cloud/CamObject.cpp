@@ -91,8 +91,8 @@ void CamObject::setConfigObject(const CamConfig &source)
     const StreamCamConfig *stream = source.stream();
     const PeekboxConfig *peekbox = source.peekbox();
     const QJsonObject members = stream
-        ? QJsonObject{{"streamURL", stream->streamURL}, {"demoCamId", stream->demoCamId}}
-        : QJsonObject{{"peekboxId", peekbox->peekboxId}, {"password", peekbox->password}};
+                                    ? QJsonObject{{"streamURL", stream->streamURL}, {"demoCamId", stream->demoCamId}}
+                                    : QJsonObject{{"peekboxId", peekbox->peekboxId}, {"password", peekbox->password}};
     type = source.type();
     config = QJsonDocument(members).toJson(QJsonDocument::Compact);
 }

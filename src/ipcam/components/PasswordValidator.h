@@ -25,7 +25,8 @@ protected:
         if (!text.isEmpty() && text.size() < minLength)
             return {{"TooShort", tooShortError}};
         if (text.toUtf8().size() > DevParameters::MAX_PASSWORD_SIZE)
-            return {{"TooLong", common::LocalizationUtils::getString("views.cam.CamSettingsView.error.passwordTooLong")}};
+            return {
+                {"TooLong", common::LocalizationUtils::getString("views.cam.CamSettingsView.error.passwordTooLong")}};
         return {};
     }
 };

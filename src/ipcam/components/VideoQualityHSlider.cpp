@@ -17,8 +17,8 @@ constexpr std::pair<DevParameters::Resolution, DevParameters::Quality> STEPS[] =
 
 /// In the order of DevParameters::Quality.
 constexpr const char *QUALITY_KEYS[] = {
-    "views.cam.CamSettingsView.quality.lowest", "views.cam.CamSettingsView.quality.low",
-    "views.cam.CamSettingsView.quality.middle", "views.cam.CamSettingsView.quality.higher",
+    "views.cam.CamSettingsView.quality.lowest",  "views.cam.CamSettingsView.quality.low",
+    "views.cam.CamSettingsView.quality.middle",  "views.cam.CamSettingsView.quality.higher",
     "views.cam.CamSettingsView.quality.highest",
 };
 
@@ -52,7 +52,7 @@ void VideoQualityHSlider::setValue(int value)
 QString VideoQualityHSlider::text() const
 {
     return DevParameters::text(_resolution).replace('*', " × ") + ", "
-        + getString(QUALITY_KEYS[static_cast<int>(_quality)]);
+           + getString(QUALITY_KEYS[static_cast<int>(_quality)]);
 }
 
 } // namespace ipcam

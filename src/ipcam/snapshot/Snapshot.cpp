@@ -44,8 +44,13 @@ quint16 Snapshot::orientation() const
 QByteArray Snapshot::addExifData(quint16 orientation) const
 {
     const std::pair<Tag, int> entries[] = {
-        {SubfileType, 1}, {ImageWidth, size.width()}, {ImageLength, size.height()}, {Orientation, orientation},
-        {Flash, 0},       {WhiteBalance, 0},          {MeteringMode, 0},
+        {SubfileType, 1},
+        {ImageWidth, size.width()},
+        {ImageLength, size.height()},
+        {Orientation, orientation},
+        {Flash, 0},
+        {WhiteBalance, 0},
+        {MeteringMode, 0},
     };
 
     platform::ByteWriter file;

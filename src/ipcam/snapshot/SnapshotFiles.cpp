@@ -86,8 +86,8 @@ bool save(const Snapshot &snapshot)
     const auto path = writeDocument(snapshot, snapshot.name);
     const QStringList details{snapshot.name + ' ' + snapshot.macAddress, "", localTime("yyyy/MM/dd HH:mm:ss")};
     return path
-        && UDP::getInstance()->saveSnapshot(*path, snapshot.rotation, Snapshot::EXIF_LENGTH, attachmentsOf(*path),
-                                            details);
+           && UDP::getInstance()->saveSnapshot(*path, snapshot.rotation, Snapshot::EXIF_LENGTH, attachmentsOf(*path),
+                                               details);
 }
 
 bool share(const Snapshot &snapshot)
@@ -100,8 +100,8 @@ bool share(const Snapshot &snapshot)
 
     const auto path = writeDocument(snapshot, snapshot.macAddress);
     return path
-        && UDP::getInstance()->createEMail("My Cam snapshot", "", *path, snapshot.rotation, Snapshot::EXIF_LENGTH,
-                                           attachmentsOf(*path));
+           && UDP::getInstance()->createEMail("My Cam snapshot", "", *path, snapshot.rotation, Snapshot::EXIF_LENGTH,
+                                              attachmentsOf(*path));
 }
 
 } // namespace ipcam::SnapshotFiles

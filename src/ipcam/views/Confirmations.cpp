@@ -38,7 +38,8 @@ void CamQuestion::answer(bool yes)
     answered(yes);
 }
 
-FoundNewCamView::FoundNewCamView() : CamQuestion("views.cam.FoundNewCamView.title", "views.cam.FoundNewCamView.info") { }
+FoundNewCamView::FoundNewCamView()
+    : CamQuestion("views.cam.FoundNewCamView.title", "views.cam.FoundNewCamView.info") { }
 
 void FoundNewCamView::onAddedToStage()
 {
