@@ -138,7 +138,7 @@ TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)
     EXPECT_EQ(home.cloud.requests("GET", QByteArray(REMOTE) + "/lightURL").size(), 1);
 }
 
-TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
+TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
 {
     log.allow("Command failed");
     startWithGateways();
@@ -164,7 +164,7 @@ TEST_F(GatewayJourney, AFailedOpeningSaysWhyOnTheCard)
     ASSERT_SOON(!model().isLanOnly());
 }
 
-TEST_F(GatewayJourney, AGatewayOnTheLocalNetworkOpensWhileTheCloudIsAway)
+TEST_F(GatewayJourney, TourOfAGatewayOnTheLocalNetworkThatOpensWhileTheCloudIsAway)
 {
     log.allow("Command failed");
     startWithGateways();
@@ -208,7 +208,7 @@ TEST_F(GatewayJourney, AStatusThatCannotBeHadEndsTheWait)
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.statusUnknown"));
 }
 
-TEST_F(GatewayJourney, AFirstLoadThatFailsEndsTheWaitAndRefreshTriesAgain)
+TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
 {
     log.allow("Command failed|could not be loaded");
     QPointer<QTcpSocket> held;
@@ -230,7 +230,7 @@ TEST_F(GatewayJourney, AFirstLoadThatFailsEndsTheWaitAndRefreshTriesAgain)
     EXPECT_FALSE(showsText(text("errors.zcloud.unknownResource")));
 }
 
-TEST_F(GatewayJourney, TheSearchRestsInTheBackgroundAndWithoutANetwork)
+TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
 {
     useDevice("android-phone");
     startWithGateways();

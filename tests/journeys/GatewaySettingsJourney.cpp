@@ -81,7 +81,7 @@ TEST_F(GatewaySettingsJourney, OnlyWhatWasChangedAndAppliedIsWritten)
     EXPECT_EQ(cloudWrites(), 0);
 }
 
-TEST_F(GatewaySettingsJourney, AFailedSaveStopsThereAndTheFormShowsWhatIsTrue)
+TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue)
 {
     openSettings();
     gateways.local.lockedKeys = QStringList{"Leds.AlwaysOff"};
@@ -122,7 +122,7 @@ TEST_F(GatewaySettingsJourney, ASaveGoesOnWhenTheUserLeaves)
     EXPECT_TRUE(active<DomvariCarousel>());
 }
 
-TEST_F(GatewaySettingsJourney, AwayFromItsNetworkOnlyTheCloudsSettingsOfAGatewayCanBeChanged)
+TEST_F(GatewaySettingsJourney, TourOfAGatewayAwayFromItsNetworkWithOnlyTheCloudsSettings)
 {
     startWithGateways();
     nextPage();

@@ -99,7 +99,7 @@ TEST_F(ShellJourney, ARemovedTileStaysAwayUntilARescanWithTheFormApi)
     EXPECT_FALSE(storageFolder().exists("AppMeta.dat"));
 }
 
-TEST_F(ShellJourney, TheDashboardFitsEveryDeviceBothWaysRound)
+TEST_F(ShellJourney, TourOfTheDashboardOnEveryDeviceBothWaysRound)
 {
     for (const char *profile : {"desktop", "android-phone", "android-tablet", "ios-phone", "ios-tablet"}) {
         set("storage.dir", homeFolder().filePath(profile));
