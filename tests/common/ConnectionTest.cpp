@@ -49,6 +49,7 @@ TEST_F(Connection, TheFirstActiveInterfaceWithAKnownNameDecides)
         const Monitor *monitor = Monitor::getInstance();
         clock.advance(10s);
         EXPECT_EQ(monitor->connectionType(), type);
+        EXPECT_EQ(Monitor::readConnectionType(), type);
         EXPECT_EQ(monitor->macAddress(), mac);
         EXPECT_EQ(monitor->isWifiActive(), type == Monitor::WIFI);
         EXPECT_EQ(monitor->isMobileDataActive(), type == Monitor::MOBILE);
@@ -61,6 +62,7 @@ TEST_F(Connection, WithoutAListItAsksTheExtensionOrStaysAsItIs)
     set("extensions.disabled", "networkinfo");
     Monitor *monitor = Monitor::getInstance();
     EXPECT_EQ(monitor->connectionType(), ConnectionType::Unset);
+    EXPECT_EQ(Monitor::readConnectionType(), std::nullopt);
     EXPECT_TRUE(monitor->isConnected());
 
     set("extensions.disabled", "");

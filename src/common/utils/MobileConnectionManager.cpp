@@ -83,6 +83,18 @@ void MobileConnectionManager::readInterfaces()
         setWifiActive(true);
 }
 
+std::optional<ConnectionType> MobileConnectionManager::readConnectionType()
+{
+    const auto interfaces = findInterfaces();
+    if (!interfaces)
+        return std::nullopt;
+    for (const NetworkInterface &interface : *interfaces) {
+        if (const ConnectionType type = typeNamed(interface.name); interface.active && type != OFF)
+            return type;
+    }
+    return OFF;
+}
+
 void MobileConnectionManager::setConnectionType(ConnectionType type)
 {
     if (type == _connectionType)

@@ -6,6 +6,8 @@
 #include "platform/ConnectionType.h"
 #include "platform/Singleton.h"
 
+#include <optional>
+
 namespace common {
 
 using platform::ConnectionType;
@@ -43,6 +45,9 @@ public:
     void setMacAddress(const QString &text) { _macAddress.fromString(text); }
 
     void readInterfaces();
+    /// What the interfaces say at this moment, without changing the monitor's type; nothing when they cannot be
+    /// listed. A screen may want to show the way out that is in use now.
+    static std::optional<ConnectionType> readConnectionType();
 
 signals:
     /// On every change of the type, also between Wi-Fi and mobile data.

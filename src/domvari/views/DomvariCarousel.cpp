@@ -15,7 +15,6 @@
 #include "domvari/views/ExternalBrowserView.h"
 #include "domvari/views/NativeAppInfo43View.h"
 #include "domvari/views/NativeAppInfoView.h"
-#include "platform/NetworkInterfaces.h"
 #include "platform/SystemBrowser.h"
 #include "tile/TileManager.h"
 #include "ui/navigation/ViewNavigator.h"
@@ -156,10 +155,8 @@ void DomvariCarousel::followConnection()
 
 void DomvariCarousel::readConnectionType()
 {
-    if (const auto interfaces = platform::NetworkInterfaces::getInstance()->list()) {
-        assign(this, _connectionType2, platform::toString(platform::connectionTypeOf(*interfaces)),
-               &DomvariCarousel::connectionType2Changed);
-    }
+    if (const std::optional<ConnectionType> type = MobileConnectionManager::readConnectionType())
+        assign(this, _connectionType2, platform::toString(*type), &DomvariCarousel::connectionType2Changed);
 }
 
 bool DomvariCarousel::canEdit() const
