@@ -31,7 +31,9 @@ struct NetworkInterface
     QList<InterfaceAddress> addresses;
 };
 
-/// What the first active interface called "wifi" or "mobile" stands for.
+/// What an interface of that name leads to: Off for a name that says neither.
+ConnectionType connectionTypeNamed(const QString &name);
+/// What the first active interface with a name of Wi-Fi or mobile data stands for.
 ConnectionType connectionTypeOf(const QList<NetworkInterface> &interfaces);
 
 struct Lan

@@ -27,15 +27,6 @@ std::optional<QList<NetworkInterface>> findInterfaces()
     return std::nullopt;
 }
 
-ConnectionType typeNamed(const QString &name)
-{
-    if (QStringList{"wifi", "en0", "en1"}.contains(name, Qt::CaseInsensitive))
-        return ConnectionType::Wifi;
-    if (QStringList{"mobile", "pdp_ip0", "pdp_ip1", "pdp_ip2"}.contains(name, Qt::CaseInsensitive))
-        return ConnectionType::Mobile;
-    return ConnectionType::Off;
-}
-
 } // namespace
 
 MobileConnectionManager::MobileConnectionManager()
@@ -73,7 +64,7 @@ void MobileConnectionManager::readInterfaces()
             qCWarning(lc) << "Cannot read hardwareAddress / macAddress from network info";
         else
             setMacAddress(interface.hardwareAddress);
-        type = typeNamed(interface.name);
+        type = platform::connectionTypeNamed(interface.name);
         if (type != OFF)
             break;
     }
@@ -86,13 +77,7 @@ void MobileConnectionManager::readInterfaces()
 std::optional<ConnectionType> MobileConnectionManager::readConnectionType()
 {
     const auto interfaces = findInterfaces();
-    if (!interfaces)
-        return std::nullopt;
-    for (const NetworkInterface &interface : *interfaces) {
-        if (const ConnectionType type = typeNamed(interface.name); interface.active && type != OFF)
-            return type;
-    }
-    return OFF;
+    return interfaces ? std::optional(platform::connectionTypeOf(*interfaces)) : std::nullopt;
 }
 
 void MobileConnectionManager::setConnectionType(ConnectionType type)
