@@ -144,14 +144,15 @@ TEST_P(PickerTest, TheChosenDayHoldsInEveryTimeZone)
 {
     useLanguage("de_DE");
     const ProfileView *form = showForm();
-    for (const char *zone : {"EAST-11", "WEST+10"}) {
+    // From the farthest ahead of UTC, where local noon is in the day before, to the farthest behind it.
+    for (const char *zone : {"EAST-14", "EAST-11", "WEST+10", "WEST+12"}) {
         useTimeZone(zone);
         tap("birthday");
         EXPECT_LT(placeOf("day").x(), placeOf("month").x());
         active<ui::DatePickerView>()->select(1985, 5, 1);
         tap("Übernehmen");
         EXPECT_EQ(textOf("birthday"), "1. Mai 1985") << zone;
-        EXPECT_TRUE(form->birthday->value().startsWith("1985-05-01T")) << zone;
+        EXPECT_EQ(form->birthday->value(), "1985-05-01T12:00:00Z") << zone;
     }
 }
 

@@ -26,10 +26,20 @@ QString mediumDateFormat(const QLocale &locale)
 
 DatePicker::DatePicker(QObject *parent) : PickerField(parent) { }
 
+QString DatePicker::valueOf(QDate day)
+{
+    return common::DateTimeISO8601::toString(QDateTime(day, QTime(12, 0), Qt::UTC));
+}
+
+QDate DatePicker::dayOf(const QString &value)
+{
+    return value.isEmpty() ? QDate() : common::DateTimeISO8601::fromString(value).toUTC().date();
+}
+
 QString DatePicker::labelOf(const QString &value) const
 {
     const QLocale locale;
-    return locale.toString(common::DateTimeISO8601::fromString(value).toLocalTime().date(), mediumDateFormat(locale));
+    return locale.toString(dayOf(value), mediumDateFormat(locale));
 }
 
 ViewFactory DatePicker::selector(const QString &title)

@@ -3,6 +3,8 @@
 
 #include "ui/forms/PickerField.h"
 
+#include <QDate>
+
 namespace ui {
 
 class DatePicker : public ui::PickerField
@@ -13,6 +15,12 @@ class DatePicker : public ui::PickerField
 
 public:
     explicit DatePicker(QObject *parent = nullptr);
+
+    /// A day is written as its noon in UTC and read as the UTC date of the text, so that the cloud gets the day that
+    /// was chosen. The device's own noon would name another day where its clock is twelve hours or more off UTC.
+    static QString valueOf(QDate day);
+    /// Invalid for an empty or unreadable value.
+    static QDate dayOf(const QString &value);
 
 private:
     QString labelOf(const QString &value) const override;

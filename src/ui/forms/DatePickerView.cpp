@@ -1,7 +1,6 @@
 #include "ui/forms/DatePickerView.h"
 
 #include "common/utils/Assign.h"
-#include "common/utils/DateTimeISO8601.h"
 #include "platform/Clock.h"
 
 #include <QLocale>
@@ -22,8 +21,8 @@ QDate today()
 
 QDate startingDate(const QString &value)
 {
-    const QDate stored = common::DateTimeISO8601::fromString(value).toLocalTime().date();
-    return value.isEmpty() || !stored.isValid() ? today() : stored;
+    const QDate stored = DatePicker::dayOf(value);
+    return stored.isValid() ? stored : today();
 }
 
 } // namespace
@@ -56,9 +55,7 @@ void DatePickerView::select(int year, int month, int day)
 
 QString DatePickerView::chosenValue() const
 {
-    // The text is in UTC. At noon it names the same day as the local date nearly everywhere; at midnight it would
-    // name the day before anywhere east of Greenwich.
-    return common::DateTimeISO8601::toString(QDateTime(_selectedDate, QTime(12, 0)));
+    return DatePicker::valueOf(_selectedDate);
 }
 
 } // namespace ui
