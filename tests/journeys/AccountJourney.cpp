@@ -69,10 +69,17 @@ TEST_F(AccountJourney, TourOfSigningIn)
         ASSERT_SOON(loaded.count() == 1);
         clock.advance(ui::WebView::SETTLING_TIME);
     }
-    tourStop("privacy-policy", [this] {
-        // The ink is bluish, and reaches into the right half once the page is drawn at this width.
+    tourStop("privacy-policy", [this, last = QImage()]() mutable {
+        // The ink is bluish, and reaches into the right half once the page is drawn at this width. Right after a turn
+        // the engine still shows the page as it was laid out before, so the picture must also have come to rest.
         const QRect page = shows("web") ? placeOf("web").toRect() : QRect();
-        return page.isNull() || !picture().copy(page.adjusted(page.width() * 6 / 10, 0, 0, 0)).allGray();
+        if (page.isNull())
+            return true;
+        // Not the last rows, where the line above the bar may lie.
+        const QImage right = picture().copy(page.adjusted(page.width() * 6 / 10, 0, 0, -8));
+        const bool drawn = !right.allGray() && right == last;
+        last = right;
+        return drawn;
     });
     back();
 
