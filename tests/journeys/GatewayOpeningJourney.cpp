@@ -140,6 +140,7 @@ TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)
 
 TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
 {
+    useDevice("desktop"); // whose consent opens the browser
     log.allow("Command failed");
     startWithGateways();
     allowBrowser();
@@ -166,6 +167,7 @@ TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
 
 TEST_F(GatewayJourney, TourOfAGatewayOnTheLocalNetworkThatOpensWhileTheCloudIsAway)
 {
+    useDevice("desktop"); // whose consent opens the browser
     log.allow("Command failed");
     startWithGateways();
     stop();

@@ -90,7 +90,7 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue
     flip("views.DHCPSettingsView.dhcp");
     apply();
     ASSERT_SOON(active<tile::ErrorMessageView>());
-    EXPECT_TRUE(showsText("Not all settings could be saved.\nLeds.AlwaysOff: locked"));
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.saveFailed") + "\nLeds.AlwaysOff: locked"));
     EXPECT_EQ(value("Type"), "DHCP");
     tourStop("gateway-settings-failed");
     back();
