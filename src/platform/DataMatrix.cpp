@@ -1,5 +1,8 @@
 #include "platform/DataMatrix.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
 
@@ -9,6 +12,8 @@
 namespace platform {
 namespace {
 
+/// Far beyond what a camera makes of a label, and well below what would strain the memory.
+constexpr qint64 MAX_FILE_BYTES = 64 << 20;
 /// Enough for a code that fills a twentieth of the photo's width, and it bounds the time that the search takes.
 constexpr int MAX_SIDE = 3000;
 /// The sides of the parts that are searched are the photo's, divided by these.
@@ -25,7 +30,15 @@ std::optional<QString> decode(const QImage &grey, const QRect &part)
 
 QImage loadGrey(const QString &path)
 {
-    QImageReader reader(path);
+    // The file is read whole before it is decoded: Qt's picture decoders share one lock while they look at what
+    // they are given, so a pipe or a slow disk would hold the whole application. Only a plain file of a photo's size
+    // is read at all.
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || file.size() > MAX_FILE_BYTES || !file.open(QIODevice::ReadOnly))
+        return {};
+    QBuffer content;
+    content.setData(file.read(MAX_FILE_BYTES));
+    QImageReader reader(&content);
     if (const QSize size = reader.size(); std::max(size.width(), size.height()) > MAX_SIDE)
         reader.setScaledSize(size.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio));
     return reader.read().convertToFormat(QImage::Format_Grayscale8);

@@ -7,6 +7,8 @@
 #include <QDBusArgument>
 #include <QPainter>
 
+#include <sys/stat.h>
+
 using namespace nativeextensions;
 
 namespace {
@@ -86,7 +88,10 @@ TEST_F(Scanner, AFileWithoutACodeIsAResultWithoutFields)
 {
     code.copy(0, 0, code.width() / 3, 9).save(homeFolder().filePath("piece.png"));
     test::writeFile(homeFolder().filePath("text.png"), "no picture");
-    for (const char *name : {"piece.png", "text.png", "missing.png"})
+    // Nothing ever writes to the pipe: reading it would never end.
+    ASSERT_EQ(mkfifo(homeFolder().filePath("pipe.png").toLocal8Bit(), 0600), 0);
+    ASSERT_TRUE(homeFolder().mkdir("folder.png"));
+    for (const char *name : {"piece.png", "text.png", "missing.png", "pipe.png", "folder.png"})
         EXPECT_EQ(scan(homeFolder().filePath(name)), NO_FIELDS) << name;
 }
 
