@@ -1,5 +1,7 @@
 #include "support/Events.h"
 
+#include "platform/linux/UdpSocket.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,8 +18,12 @@ void drainEvents()
     for (int round = 0; round < MAX_ROUNDS; ++round) {
         const bool handledSome = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!handledSome)
+        if (handledSome)
+            continue;
+        // What a resting socket holds counts as ready: loopback delivered it when it was sent.
+        if (!platform::UdpSocket::isAnyResting())
             break;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

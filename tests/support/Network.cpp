@@ -1,5 +1,7 @@
 #include "support/Network.h"
 
+#include "platform/linux/UdpSocket.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,7 +40,7 @@ void awaitQuietNetwork()
 {
     const QDeadlineTimer deadline(MAX_WAIT);
     while (!deadline.hasExpired()) {
-        const bool othersWork = doesAnotherThreadWork();
+        const bool othersWork = doesAnotherThreadWork() || platform::UdpSocket::isAnyResting();
         const bool handledSome = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!handledSome && !othersWork)

@@ -20,6 +20,9 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.LinuxUdp")
 
 /// After so many datagrams the event loop gets a turn, so that a flood cannot freeze the window.
 constexpr int MAX_DATAGRAMS_PER_TURN = 128;
+/// A camera sends a picture as dozens of datagrams in a row. Waking for each of them would cost more than reading
+/// them, so once one has come the socket is left for that long and its datagrams are read together.
+constexpr std::chrono::milliseconds BURST_GATHERING{1};
 
 } // namespace
 
@@ -32,13 +35,13 @@ UdpSocket *LinuxUdp::open(quint16 port)
 {
     if (UdpSocket *socket = _sockets.value(port))
         return socket;
-    auto socket = std::make_unique<UdpSocket>(this);
+    auto *socket = new UdpSocket(this, [this](UdpSocket &socket) { receive(socket); });
     if (const int error = socket->open(port)) {
+        delete socket;
         report(error);
         return nullptr;
     }
-    connect(socket.get(), &QSocketNotifier::activated, this, [this, &socket = *socket] { receive(socket); });
-    return *_sockets.insert(port, socket.release());
+    return *_sockets.insert(port, socket);
 }
 
 void LinuxUdp::close(quint16 port)
@@ -84,10 +87,19 @@ void LinuxUdp::send(const QByteArray &bytes, const QHostAddress &address, quint1
 
 void LinuxUdp::receive(UdpSocket &socket)
 {
-    for (int count = 0; count < MAX_DATAGRAMS_PER_TURN; ++count) {
+    if (receiveWaiting(socket) == 0)
+        socket.watch();
+    else
+        socket.rest(BURST_GATHERING);
+}
+
+int LinuxUdp::receiveWaiting(UdpSocket &socket)
+{
+    int count = 0;
+    for (; count < MAX_DATAGRAMS_PER_TURN; ++count) {
         const auto datagram = socket.receive(_buffer);
         if (!datagram)
-            return;
+            break;
         if (_suspended)
             continue;
         if (datagram->address != _lastSender.first)
@@ -104,6 +116,7 @@ void LinuxUdp::receive(UdpSocket &socket)
         // Only the newest datagram is kept, so one id serves them all.
         emit status(QStringLiteral("status"), QStringLiteral("packet-0"));
     }
+    return count;
 }
 
 std::optional<QByteArray> LinuxUdp::getLastPacketReceived(QStringView, QByteArray &)

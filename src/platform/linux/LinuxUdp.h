@@ -38,6 +38,8 @@ private:
     UdpSocket *open(quint16 port);
     void send(const QByteArray &bytes, const QHostAddress &address, quint16 port, quint16 localPort);
     void receive(UdpSocket &socket);
+    /// How many datagrams were read.
+    int receiveWaiting(UdpSocket &socket);
     void report(int errorNumber);
     void report(const QString &kind, const QString &text);
 

@@ -18,6 +18,17 @@ sockaddr_in endpoint(quint32 address, quint16 port)
 
 } // namespace
 
+UdpSocket::UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader) : QSocketNotifier(Read, parent)
+{
+    _rest.setSingleShot(true);
+    _rest.setTimerType(Qt::PreciseTimer);
+    connect(this, &QSocketNotifier::activated, this, [this, reader] { reader(*this); });
+    connect(&_rest, &QTimer::timeout, this, [this, reader] {
+        --restingSockets;
+        reader(*this);
+    });
+}
+
 int UdpSocket::open(quint16 port)
 {
     _descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -65,8 +76,28 @@ void UdpSocket::close()
 {
     if (_descriptor < 0)
         return;
+    if (_rest.isActive()) {
+        _rest.stop();
+        --restingSockets;
+    }
     setEnabled(false);
     ::close(std::exchange(_descriptor, -1));
+}
+
+void UdpSocket::rest(std::chrono::milliseconds time)
+{
+    if (_descriptor < 0)
+        return;
+    setEnabled(false);
+    if (!_rest.isActive())
+        ++restingSockets;
+    _rest.start(time);
+}
+
+void UdpSocket::watch()
+{
+    if (_descriptor >= 0)
+        setEnabled(true);
 }
 
 } // namespace platform

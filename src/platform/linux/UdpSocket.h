@@ -3,7 +3,9 @@
 
 #include <QByteArrayView>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -21,7 +23,8 @@ public:
         quint16 port;
     };
 
-    explicit UdpSocket(QObject *parent) : QSocketNotifier(Read, parent) { }
+    /// The reader is called when datagrams may be waiting.
+    UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader);
     ~UdpSocket() override { close(); }
 
     // These two give 0, or the system's error number.
@@ -33,8 +36,20 @@ public:
     std::optional<Received> receive(std::span<char> buffer);
     void close();
 
+    /// Stops watching for that long and then calls the reader, which decides whether to watch again. Nothing once
+    /// closed.
+    void rest(std::chrono::milliseconds time);
+    /// Calls the reader as soon as a datagram waits; nothing once closed.
+    void watch();
+    /// Whether datagrams may have arrived that no reader will see before a rest ends.
+    static bool isAnyResting() { return restingSockets > 0; }
+
 private:
+    /// Of the event thread, like every socket.
+    static inline int restingSockets = 0;
+
     int _descriptor = -1;
+    QTimer _rest;
 };
 
 } // namespace platform

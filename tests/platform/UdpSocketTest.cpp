@@ -1,0 +1,86 @@
+#include "platform/linux/UdpSocket.h"
+
+#include "support/Fixture.h"
+
+#include <QAbstractEventDispatcher>
+#include <QUdpSocket>
+
+using namespace std::chrono_literals;
+using platform::UdpSocket;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr quint16 PORT = 4300;
+
+/// Reads all that waits, and rests after every read that found something, as the camera sockets do.
+class UdpSocketTest : public test::Fixture
+{
+protected:
+    void SetUp() override { ASSERT_EQ(socket.open(PORT), 0); }
+
+    void sendSome(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            sender.writeDatagram("x", QHostAddress::LocalHost, PORT);
+    }
+
+    /// Handles what is ready, without waiting for a rest to end.
+    static void handleReadyEvents()
+    {
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
+    }
+
+    QList<int> handovers;
+    std::array<char, 16> buffer{};
+    UdpSocket socket{nullptr, [this](UdpSocket &self) {
+                         int count = 0;
+                         while (self.receive(buffer))
+                             ++count;
+                         handovers.append(count);
+                         if (count > 0)
+                             self.rest(REST);
+                         else
+                             self.watch();
+                     }};
+    QUdpSocket sender;
+
+    static constexpr auto REST = 50ms;
+};
+
+TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
+{
+    sendSome(1);
+    ASSERT_SOON(handovers.size() == 1);
+    EXPECT_TRUE(UdpSocket::isAnyResting());
+
+    sendSome(3);
+    handleReadyEvents();
+    EXPECT_THAT(handovers, ElementsAre(1)) << "read during its rest";
+
+    ASSERT_SOON(handovers.size() == 3);
+    EXPECT_THAT(handovers, ElementsAre(1, 3, 0));
+    EXPECT_FALSE(UdpSocket::isAnyResting());
+
+    sendSome(2);
+    ASSERT_SOON(handovers.size() == 4);
+    EXPECT_EQ(handovers.last(), 2) << "not watched again after an empty read";
+}
+
+TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)
+{
+    sendSome(1);
+    ASSERT_SOON(handovers.size() == 1);
+    socket.close();
+    EXPECT_FALSE(UdpSocket::isAnyResting());
+
+    socket.rest(REST);
+    socket.watch();
+    EXPECT_FALSE(UdpSocket::isAnyResting());
+    EXPECT_FALSE(socket.isEnabled());
+    EXPECT_FALSE(test::waitUntil([] { return false; }, 2 * REST));
+    EXPECT_THAT(handovers, ElementsAre(1));
+}
+
+} // namespace
