@@ -17,10 +17,11 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libQt6QuickTemplates2.so\n";
 }
 
-// The web engine frees some of its own objects through a base class of another size.
+// The web engine frees some of its own objects through a base class of another size. The sanitizer guesses the size
+// of a plugin's thread-local block from the heap's bookkeeping beside it; a wrong guess crashes the leak check at exit.
 extern "C" const char *__asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 int main(int argc, char *argv[])
