@@ -106,7 +106,9 @@ protected:
     template <class Sender, class Signal, class Slot>
     void listen(const Sender *sender, Signal signal, Slot slot)
     {
-        _stageConnections.append(connect(sender, signal, receiverFor(slot), std::move(slot)));
+        // The receiver is chosen before the slot is moved into the connection.
+        auto *receiver = receiverFor(slot);
+        _stageConnections.append(connect(sender, signal, receiver, std::move(slot)));
     }
 
 private:
