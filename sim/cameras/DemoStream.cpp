@@ -1,8 +1,7 @@
 #include "sim/cameras/DemoStream.h"
 
-#include "sim/cloud/Cloud.h"
-
 #include "platform/Timer.h"
+#include "sim/cloud/Cloud.h"
 
 #include <QTcpSocket>
 

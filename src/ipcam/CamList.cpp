@@ -2,7 +2,6 @@
 
 #include "ipcam/persistence/CamPersistenceManager.h"
 #include "ipcam/persistence/DemoCamManager.h"
-
 #include "platform/Timer.h"
 #include "zcloud/CloudSyncManager.h"
 

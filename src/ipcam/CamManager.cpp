@@ -1,11 +1,10 @@
 #include "ipcam/CamManager.h"
 
+#include "common/utils/LocalizationUtils.h"
+#include "common/utils/MobileConnectionManager.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/engine/LANDeviceList.h"
 #include "ipcam/snapshot/SnapshotFiles.h"
-
-#include "common/utils/LocalizationUtils.h"
-#include "common/utils/MobileConnectionManager.h"
 #include "nativeextensions/udp/UDPEvents.h"
 
 #include <QLoggingCategory>

@@ -1,12 +1,11 @@
 // The camera service of the screens: it joins the user's cameras to the engine, and picks the road to each.
 #pragma once
 
+#include "common/utils/SuspendTimer.h"
 #include "ipcam/CamList.h"
 #include "ipcam/events/CamEvents.h"
 #include "ipcam/model/CamConnectionStatus.h"
 #include "ipcam/snapshot/Snapshot.h"
-
-#include "common/utils/SuspendTimer.h"
 #include "platform/Singleton.h"
 
 namespace ipcam {

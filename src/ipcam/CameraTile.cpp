@@ -1,13 +1,12 @@
 #include "ipcam/CameraTile.h"
 
+#include "common/utils/LocalizationUtils.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/cloud/CamListModel.h"
 #include "ipcam/crypto/RnS_EnD.h"
 #include "ipcam/views/AddView.h"
 #include "ipcam/views/CamView.h"
-
-#include "common/utils/LocalizationUtils.h"
 #include "zcloud/model/LoginModel.h"
 
 namespace ipcam {

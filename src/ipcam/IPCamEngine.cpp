@@ -3,7 +3,6 @@
 #include "ipcam/engine/DemoStream.h"
 #include "ipcam/engine/Dispatcher.h"
 #include "ipcam/utils/DataTransferMeasure.h"
-
 #include "nativeextensions/udp/UDP.h"
 #include "platform/Settings.h"
 

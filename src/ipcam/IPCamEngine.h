@@ -4,7 +4,6 @@
 #include "ipcam/config/CamConfig.h"
 #include "ipcam/events/CamEvents.h"
 #include "ipcam/utils/DeviceId.h"
-
 #include "nativeextensions/udp/UDPEvents.h"
 #include "platform/Singleton.h"
 

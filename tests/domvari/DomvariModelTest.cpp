@@ -1,8 +1,7 @@
+#include "GatewayFixture.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "domvari/model/GatewaySecrets.h"
 #include "mdns/MDNSManager.h"
-
-#include "GatewayFixture.h"
 
 #include <QDirIterator>
 

@@ -1,7 +1,6 @@
+#include "GatewayFixture.h"
 #include "domvari/model/DomvariGatewaysModel.h"
 #include "domvari/views/DomvariCarouselItemRenderer.h"
-
-#include "GatewayFixture.h"
 
 using namespace domvari;
 using Card = DomvariCarouselItemRenderer;

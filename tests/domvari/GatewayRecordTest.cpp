@@ -1,7 +1,6 @@
+#include "GatewayFixture.h"
 #include "domvari/model/GatewaySecrets.h"
 #include "domvari/model/PyrelinkGatewayModel.h"
-
-#include "GatewayFixture.h"
 
 using namespace domvari;
 using sim::HttpResponse;

@@ -1,6 +1,5 @@
 #include "ipcam/model/CamData.h"
 #include "ipcam/utils/DeviceId.h"
-
 #include "support/Fixture.h"
 
 using namespace ipcam;

@@ -2,7 +2,6 @@
 
 #include "ipcam/CamManager.h"
 #include "ipcam/persistence/DemoCamManager.h"
-
 #include "platform/Amf3.h"
 #include "support/Fixture.h"
 

@@ -1,8 +1,6 @@
+#include "ipcam/CamManager.h"
 #include "Cams.h"
 #include "EngineFixture.h"
-
-#include "ipcam/CamManager.h"
-
 #include "common/utils/MobileConnectionManager.h"
 
 using namespace ipcam;

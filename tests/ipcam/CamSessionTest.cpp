@@ -2,7 +2,6 @@
 
 #include "ipcam/stream/JpgBuilder.h"
 #include "ipcam/utils/DataTransferMeasure.h"
-
 #include "nativeextensions/udp/UDP.h"
 
 #include <QImage>

@@ -1,10 +1,9 @@
 #include "Cams.h"
 
+#include "common/persistence/AppLocalStore.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/cloud/CamDAO.h"
 #include "ipcam/cloud/CamListModel.h"
-
-#include "common/persistence/AppLocalStore.h"
 #include "sim/cloud/CloudCameras.h"
 #include "support/cloud/CloudFixture.h"
 

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "Datagrams.h"
-
 #include "ipcam/IPCamEngine.h"
-
 #include "sim/Home.h"
 #include "support/Fixture.h"
 

@@ -2,7 +2,6 @@
 
 #include "ipcam/messages/P2PIPCamMsg.h"
 #include "ipcam/stream/JpgBuilder.h"
-
 #include "sim/cameras/Firmware.h"
 #include "support/Fixture.h"
 

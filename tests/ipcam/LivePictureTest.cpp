@@ -1,6 +1,5 @@
 #include "ipcam/components/LivePicture.h"
 #include "ipcam/utils/FrameRate.h"
-
 #include "sim/cameras/Lens.h"
 #include "support/Fixture.h"
 

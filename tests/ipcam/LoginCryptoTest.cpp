@@ -1,6 +1,5 @@
 #include "ipcam/crypto/AES_EnDe.h"
 #include "ipcam/crypto/RnS_EnD.h"
-
 #include "support/Fixture.h"
 
 using namespace ipcam;

@@ -3,7 +3,6 @@
 #include "ipcam/messages/CamRequests.h"
 #include "ipcam/messages/P2PIPCamMsg.h"
 #include "ipcam/model/DevParameters.h"
-
 #include "support/Fixture.h"
 
 using namespace ipcam;

@@ -1,6 +1,5 @@
 #include "ipcam/model/CamConnectionStatus.h"
 #include "ipcam/utils/DataTransferMeasure.h"
-
 #include "support/Fixture.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/cloud/CamInfoModel.h"
-
 #include "zcloud/command/BaseZCloudCommand.h"
 
 namespace ipcam {

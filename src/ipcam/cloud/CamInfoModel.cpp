@@ -1,9 +1,8 @@
 #include "ipcam/cloud/CamInfoModel.h"
 
+#include "common/dao/command/AsyncTokenCacheResponse.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/cloud/CamDAO.h"
-
-#include "common/dao/command/AsyncTokenCacheResponse.h"
 #include "zcloud/result/BaseResult.h"
 
 namespace ipcam {

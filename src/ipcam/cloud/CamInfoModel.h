@@ -3,7 +3,6 @@
 
 #include "ipcam/cloud/CamObject.h"
 #include "ipcam/model/CamData.h"
-
 #include "zcloud/model/BaseModel.h"
 
 namespace ipcam {

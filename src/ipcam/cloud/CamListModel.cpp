@@ -1,13 +1,12 @@
 #include "ipcam/cloud/CamListModel.h"
 
-#include "ipcam/CamManager.h"
-#include "ipcam/cloud/CamDAO.h"
-
 #include "common/dao/command/AsyncTokenCacheResponse.h"
 #include "common/dao/command/ParallelCommand.h"
 #include "common/dao/command/Sequence.h"
 #include "common/utils/ArrayCollectionUtils.h"
 #include "common/utils/DateTimeISO8601.h"
+#include "ipcam/CamManager.h"
+#include "ipcam/cloud/CamDAO.h"
 #include "platform/Clock.h"
 #include "zcloud/CloudSyncManager.h"
 #include "zcloud/model/LoginModel.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/cloud/CamInfoModel.h"
-
 #include "zcloud/ICloudSync.h"
 #include "zcloud/model/BaseArrayModel.h"
 

@@ -1,7 +1,6 @@
 #include "ipcam/cloud/CamObject.h"
 
 #include "ipcam/model/CamData.h"
-
 #include "zcloud/command/BaseCommand.h"
 
 #include <QJsonDocument>

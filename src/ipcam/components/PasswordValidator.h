@@ -1,9 +1,8 @@
 // Checks a new camera password. The empty text passes: it keeps the password that the camera has.
 #pragma once
 
-#include "ipcam/model/DevParameters.h"
-
 #include "common/utils/LocalizationUtils.h"
+#include "ipcam/model/DevParameters.h"
 #include "ui/validators/Validator.h"
 
 namespace ipcam {

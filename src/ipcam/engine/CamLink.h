@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/messages/P2PIPCamStructuredMsg.h"
-
 #include "platform/HostResolver.h"
 
 #include <QCache>

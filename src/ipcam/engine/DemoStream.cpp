@@ -2,7 +2,6 @@
 
 #include "ipcam/engine/CamLink.h"
 #include "ipcam/stream/JpgBuilder.h"
-
 #include "zcloud/CloudOrigins.h"
 #include "zcloud/model/ZCloudModel.h"
 

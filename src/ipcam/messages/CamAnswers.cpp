@@ -2,7 +2,6 @@
 
 #include "ipcam/model/DevParameters.h"
 #include "ipcam/utils/WireText.h"
-
 #include "platform/ByteReader.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "ipcam/messages/P2PIPCamStructuredMsg.h"
 
 #include "ipcam/utils/WireText.h"
-
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 

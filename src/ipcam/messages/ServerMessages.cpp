@@ -1,7 +1,6 @@
 #include "ipcam/messages/ServerMessages.h"
 
 #include "ipcam/utils/WireText.h"
-
 #include "platform/ByteReader.h"
 
 #include <QHostAddress>

@@ -1,12 +1,11 @@
 // One camera of the user: what is stored about it, and what is learnt while the application talks to it.
 #pragma once
 
+#include "common/model/DeviceInfo.h"
+#include "common/persistence/IPersistedData.h"
 #include "ipcam/config/CamConfig.h"
 #include "ipcam/config/CamServers.h"
 #include "ipcam/model/DevParameters.h"
-
-#include "common/model/DeviceInfo.h"
-#include "common/persistence/IPersistedData.h"
 #include "zcloud/CloudSyncManager.h"
 
 #include <QDateTime>

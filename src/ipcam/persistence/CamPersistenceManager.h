@@ -1,9 +1,8 @@
 // Keeps the user's cameras across runs: the records in "CamMeta.dat", their passwords in the secure store.
 #pragma once
 
-#include "ipcam/model/CamData.h"
-
 #include "common/persistence/PersistedDataManager.h"
+#include "ipcam/model/CamData.h"
 #include "platform/Singleton.h"
 
 namespace ipcam {

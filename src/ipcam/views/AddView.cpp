@@ -1,10 +1,9 @@
 #include "ipcam/views/AddView.h"
 
+#include "common/utils/Utils.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/components/PasswordValidator.h"
-
-#include "common/utils/Utils.h"
 #include "nativeextensions/barcodescanner/BarcodeScanner.h"
 #include "nativeextensions/udp/UDPEvents.h"
 #include "platform/Settings.h"

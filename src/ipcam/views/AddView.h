@@ -1,9 +1,8 @@
 // Adds a camera by its MAC address and password, typed or scanned. Its first picture proves both right.
 #pragma once
 
-#include "ipcam/events/CamEvents.h"
-
 #include "common/utils/SuspendTimer.h"
+#include "ipcam/events/CamEvents.h"
 #include "ui/forms/TextInput.h"
 #include "ui/views/BaseStatesView.h"
 

@@ -1,13 +1,12 @@
 #include "ipcam/views/CamFullScreenView.h"
 
+#include "common/utils/LocalizationUtils.h"
+#include "common/utils/MobileConnectionManager.h"
+#include "common/utils/Utils.h"
 #include "ipcam/stream/JpgBuilder.h"
 #include "ipcam/utils/DataTransferMeasure.h"
 #include "ipcam/views/SnapshotView.h"
 #include "ipcam/views/WrongPasswordView.h"
-
-#include "common/utils/LocalizationUtils.h"
-#include "common/utils/MobileConnectionManager.h"
-#include "common/utils/Utils.h"
 #include "nativeextensions/system/System.h"
 #include "platform/LifeCycle.h"
 #include "tile/TileManager.h"

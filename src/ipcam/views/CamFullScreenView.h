@@ -5,7 +5,6 @@
 #include "ipcam/components/LivePicture.h"
 #include "ipcam/popups/DisconnectRelayed.h"
 #include "ipcam/utils/FrameRate.h"
-
 #include "tile/views/BaseView.h"
 
 namespace ipcam {

@@ -4,7 +4,6 @@
 #include "ipcam/components/PasswordValidator.h"
 #include "ipcam/components/VideoQualityHSlider.h"
 #include "ipcam/views/CamSettings.h"
-
 #include "ui/buttonbar/StyledButtonBar.h"
 #include "ui/forms/TextInput.h"
 #include "ui/forms/ToggleSwitchWithLabel.h"

@@ -1,12 +1,11 @@
 #include "ipcam/views/CamSettingsView.h"
 
+#include "common/utils/MACAddress.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/views/Confirmations.h"
 #include "ipcam/views/UnableToConnectToDeviceView.h"
 #include "ipcam/views/WrongPasswordView.h"
-
-#include "common/utils/MACAddress.h"
 
 #include <QLoggingCategory>
 

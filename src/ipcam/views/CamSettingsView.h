@@ -1,10 +1,9 @@
 // Edits one camera: its name and rotation in its record, everything else in the camera itself.
 #pragma once
 
+#include "common/utils/SuspendTimer.h"
 #include "ipcam/events/CamEvents.h"
 #include "ipcam/views/CamSettingsForm.h"
-
-#include "common/utils/SuspendTimer.h"
 #include "ui/views/BaseStatesView.h"
 
 namespace ipcam {

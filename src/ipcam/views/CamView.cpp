@@ -1,5 +1,6 @@
 #include "ipcam/views/CamView.h"
 
+#include "common/utils/MobileConnectionManager.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/cloud/CamListModel.h"
 #include "ipcam/views/AddView.h"
@@ -7,8 +8,6 @@
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/ChangeOriginalPasswordView.h"
 #include "ipcam/views/Confirmations.h"
-
-#include "common/utils/MobileConnectionManager.h"
 #include "tile/TileManager.h"
 #include "tile/persistence/ApplicationPersistenceManager.h"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/model/CamData.h"
-
 #include "tile/views/BaseView.h"
 #include "ui/carousel/Carousel.h"
 #include "ui/lists/ItemList.h"

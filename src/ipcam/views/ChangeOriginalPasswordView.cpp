@@ -1,7 +1,6 @@
 #include "ipcam/views/ChangeOriginalPasswordView.h"
 
 #include "ipcam/views/CamSettingsView.h"
-
 #include "ui/navigation/ViewNavigator.h"
 
 namespace ipcam {

@@ -1,11 +1,10 @@
 #include "ipcam/views/Confirmations.h"
 
+#include "common/utils/LocalizationUtils.h"
+#include "common/utils/MACAddress.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/utils/DeviceId.h"
 #include "ipcam/views/AddView.h"
-
-#include "common/utils/LocalizationUtils.h"
-#include "common/utils/MACAddress.h"
 #include "ui/navigation/ViewNavigator.h"
 
 namespace ipcam {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/model/CamData.h"
-
 #include "ui/views/ViewNoYes.h"
 
 namespace ipcam {

@@ -1,7 +1,6 @@
 #include "ipcam/views/SnapshotView.h"
 
 #include "ipcam/CamManager.h"
-
 #include "tile/TileManager.h"
 
 namespace ipcam {

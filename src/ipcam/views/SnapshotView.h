@@ -3,7 +3,6 @@
 
 #include "ipcam/model/CamData.h"
 #include "ipcam/snapshot/Snapshot.h"
-
 #include "ui/views/BaseStatesView.h"
 
 namespace ipcam {

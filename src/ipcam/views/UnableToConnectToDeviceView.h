@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ipcam/views/CamSettings.h"
-
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/views/BaseStatesView.h"
 

@@ -1,8 +1,7 @@
 #include "ipcam/views/WrongPasswordView.h"
 
-#include "ipcam/CamManager.h"
-
 #include "common/utils/LocalizationUtils.h"
+#include "ipcam/CamManager.h"
 #include "ui/navigation/ViewNavigator.h"
 
 namespace ipcam {
