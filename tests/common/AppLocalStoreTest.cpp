@@ -8,6 +8,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace common::AppLocalStore;
 
@@ -48,6 +50,22 @@ TEST_F(Secrets, ComeBackAfterARestartAndCannotBeReadOnDisk)
         expectNowhereAtHome("ouvre-toi");
         for (const QString &path : {store, key})
             EXPECT_EQ(QFile::permissions(path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    }
+}
+
+TEST_F(Secrets, AJsonValueIsKeptAsOneCompactTextAndAnUnreadableOneIsNull)
+{
+    saveJson("passwords", QJsonDocument(QJsonObject{{"025A10EE0001", "é ouvre"}}));
+    saveJson("owners", QJsonDocument(QJsonArray{"0101", "0202"}));
+    save("plain", "not json");
+    restart();
+
+    EXPECT_EQ(load("passwords"), R"({"025A10EE0001":"é ouvre"})");
+    EXPECT_EQ(loadJson("passwords").object()["025A10EE0001"], "é ouvre");
+    EXPECT_EQ(loadJson("owners").array(), (QJsonArray{"0101", "0202"}));
+    for (const char *unreadable : {"plain", "never saved"}) {
+        EXPECT_TRUE(loadJson(unreadable).isNull()) << unreadable;
+        EXPECT_TRUE(loadJson(unreadable).object().isEmpty() && loadJson(unreadable).array().isEmpty());
     }
 }
 

@@ -39,4 +39,14 @@ void remove(const QString &key)
     SecureStore::getInstance()->remove(key);
 }
 
+QJsonDocument loadJson(const QString &key)
+{
+    return QJsonDocument::fromJson(load(key).value_or(QString()).toUtf8());
+}
+
+void saveJson(const QString &key, const QJsonDocument &document)
+{
+    save(key, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
+}
+
 } // namespace common::AppLocalStore

@@ -1,6 +1,7 @@
 // Keeps a few short texts, such as the account's credentials, across runs in encrypted form.
 #pragma once
 
+#include <QJsonDocument>
 #include <QString>
 
 #include <optional>
@@ -15,5 +16,10 @@ void save(const QString &key, const std::optional<QString> &value);
 /// None for a key without a value, and for a value that can no longer be decrypted.
 std::optional<QString> load(const QString &key);
 void remove(const QString &key);
+
+// A structured value kept as one compact JSON text.
+/// The null document for a key without a value, and for a text that is no JSON.
+QJsonDocument loadJson(const QString &key);
+void saveJson(const QString &key, const QJsonDocument &document);
 
 } // namespace common::AppLocalStore

@@ -3,7 +3,6 @@
 #include "common/persistence/AppLocalStore.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 using namespace common;
 
@@ -17,16 +16,6 @@ constexpr auto PASSKEY_OWNERS = "dvPasskeyOwners";
 QString passkeyKey(const QString &gatewayId)
 {
     return "dvPasskey." + gatewayId;
-}
-
-QJsonDocument loadJson(const QString &key)
-{
-    return QJsonDocument::fromJson(AppLocalStore::load(key).value_or(QString()).toUtf8());
-}
-
-void saveJson(const QString &key, const QJsonDocument &document)
-{
-    AppLocalStore::save(key, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
 }
 
 } // namespace
@@ -44,26 +33,26 @@ void setPasskey(const QString &gatewayId, const QString &newPasskey)
         AppLocalStore::remove(passkeyKey(gatewayId));
         return;
     }
-    if (QJsonArray owners = loadJson(PASSKEY_OWNERS).array(); !owners.contains(gatewayId)) {
+    if (QJsonArray owners = AppLocalStore::loadJson(PASSKEY_OWNERS).array(); !owners.contains(gatewayId)) {
         owners.append(gatewayId);
-        saveJson(PASSKEY_OWNERS, QJsonDocument(owners));
+        AppLocalStore::saveJson(PASSKEY_OWNERS, QJsonDocument(owners));
     }
     AppLocalStore::save(passkeyKey(gatewayId), newPasskey);
 }
 
 QJsonObject selectedGateway()
 {
-    return loadJson(SELECTED_GATEWAY).object();
+    return AppLocalStore::loadJson(SELECTED_GATEWAY).object();
 }
 
 void setSelectedGateway(const QJsonObject &gateway)
 {
-    saveJson(SELECTED_GATEWAY, QJsonDocument(gateway));
+    AppLocalStore::saveJson(SELECTED_GATEWAY, QJsonDocument(gateway));
 }
 
 void clear()
 {
-    const QJsonArray owners = loadJson(PASSKEY_OWNERS).array();
+    const QJsonArray owners = AppLocalStore::loadJson(PASSKEY_OWNERS).array();
     for (const QJsonValue owner : owners)
         AppLocalStore::remove(passkeyKey(owner.toString()));
     AppLocalStore::remove(PASSKEY_OWNERS);

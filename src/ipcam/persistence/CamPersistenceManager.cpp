@@ -17,7 +17,7 @@ constexpr auto PASSWORDS_KEY = "cameraPasswords";
 
 QJsonObject storedPasswords()
 {
-    return QJsonDocument::fromJson(common::AppLocalStore::load(PASSWORDS_KEY).value_or(QString()).toUtf8()).object();
+    return common::AppLocalStore::loadJson(PASSWORDS_KEY).object();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void CamPersistenceManager::storeData()
             passwords.insert(cam->macAddress(), cam->password());
     }
     if (passwords != storedPasswords())
-        common::AppLocalStore::save(PASSWORDS_KEY, QJsonDocument(passwords).toJson(QJsonDocument::Compact));
+        common::AppLocalStore::saveJson(PASSWORDS_KEY, QJsonDocument(passwords));
     RecordStore::storeData();
 }
 
