@@ -1,6 +1,6 @@
 #include "GatewayFixture.h"
 #include "common/utils/MobileConnectionManager.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "mdns/MDNSManager.h"
 
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "domvari/views/GatewayOpener.h"
 
 #include "GatewayFixture.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 
 #include <QSignalSpy>
 

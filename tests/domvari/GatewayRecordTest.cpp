@@ -1,6 +1,6 @@
 #include "GatewayFixture.h"
-#include "domvari/model/GatewaySecrets.h"
 #include "domvari/model/PyrelinkGatewayModel.h"
+#include "domvari/persistence/GatewaySecrets.h"
 
 using namespace domvari;
 using sim::HttpResponse;

@@ -1,4 +1,4 @@
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "endurance/Size.h"
 #include "ipcam/CamManager.h"
 #include "journeys/Household.h"

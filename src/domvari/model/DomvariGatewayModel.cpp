@@ -5,7 +5,7 @@
 #include "common/utils/Assign.h"
 #include "common/utils/LocalizationUtils.h"
 #include "domvari/dao/DomvariGatewayDAO.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "platform/Settings.h"
 #include "zcloud/command/BaseCommand.h"
 

@@ -3,7 +3,7 @@
 #include "common/dao/LanOnlyDetectionDAO.h"
 #include "common/utils/Assign.h"
 #include "common/utils/MobileConnectionManager.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "mdns/MDNSManager.h"
 #include "zcloud/CloudSyncManager.h"
 #include "zcloud/FaultStringMapper.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "domvari/model/DomvariGatewaysModel.h"
-#include "domvari/model/DomvariPersistenceManager.h"
 #include "domvari/model/LanGateways.h"
+#include "domvari/persistence/DomvariPersistenceManager.h"
 #include "platform/ConnectionType.h"
 
 namespace common {

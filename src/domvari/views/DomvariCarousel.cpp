@@ -8,7 +8,7 @@
 #include "common/utils/Utils.h"
 #include "domvari/DomvariTile.h"
 #include "domvari/model/DomvariModel.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "domvari/views/DomvariCarouselItemRenderer.h"
 #include "domvari/views/DomvariSettingsView.h"
 #include "domvari/views/DomvariWebView.h"

@@ -1,4 +1,4 @@
-#include "domvari/model/DomvariPersistenceManager.h"
+#include "domvari/persistence/DomvariPersistenceManager.h"
 #include "fuzz/Targets.h"
 #include "ipcam/model/CamData.h"
 #include "platform/Amf3.h"

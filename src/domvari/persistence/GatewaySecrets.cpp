@@ -1,4 +1,4 @@
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 
 #include "common/persistence/AppLocalStore.h"
 

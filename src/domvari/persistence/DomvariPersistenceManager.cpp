@@ -1,9 +1,9 @@
-#include "domvari/model/DomvariPersistenceManager.h"
+#include "domvari/persistence/DomvariPersistenceManager.h"
 
 #include "common/persistence/DataOverFile.h"
 #include "common/persistence/DataOverSharedObject.h"
 #include "common/utils/Utils.h"
-#include "domvari/model/GatewaySecrets.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "platform/Amf3.h"
 
 namespace domvari {
