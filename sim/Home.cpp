@@ -19,7 +19,7 @@ QMap<QString, QString> Home::settings() const
 QStringList Home::hints() const
 {
     QStringList lines;
-    lines << "A powerline adapter waits to be added; its security ID is " + powerline.spare.securityId;
+    lines += powerline.hints();
     lines += cloud.hints();
     lines += cameras.hints();
     lines += gateways.hints();

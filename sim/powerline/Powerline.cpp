@@ -50,4 +50,9 @@ void Powerline::growTo(int size)
     }
 }
 
+QStringList Powerline::hints() const
+{
+    return {"A powerline adapter waits to be added; its security ID is " + spare.securityId};
+}
+
 } // namespace sim

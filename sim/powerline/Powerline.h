@@ -46,6 +46,8 @@ public:
     /// Adds plain adapters until the network has this many.
     void growTo(int size);
 
+    QStringList hints() const;
+
     /// A deque, so that references to its adapters last.
     std::deque<Adapter> adapters;
     /// At the router.
