@@ -1,3 +1,4 @@
+// Shows the form for a new camera, and the check of its first picture.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts

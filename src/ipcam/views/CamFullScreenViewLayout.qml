@@ -1,3 +1,4 @@
+// Shows one camera live, with its controls over the picture.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts

@@ -1,3 +1,4 @@
+// Shows the camera carousel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts

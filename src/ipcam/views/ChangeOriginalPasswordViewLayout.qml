@@ -1,3 +1,4 @@
+// Shows the advice to change the password on a camera's label.
 import Tamberu.Cam
 import Tamberu.Ui
 

@@ -1,3 +1,4 @@
+// Shows a snapshot and what can be done with it.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Cam

@@ -1,3 +1,4 @@
+// Shows that the camera's settings could not be reached.
 import Tamberu.Cam
 import Tamberu.Ui
 

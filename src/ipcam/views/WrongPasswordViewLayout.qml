@@ -1,3 +1,4 @@
+// Shows the form for a camera's password.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Cam

@@ -1,3 +1,4 @@
+// Shows the field for a new adapter's security ID.
 import QtQuick
 import Tamberu.Plc
 import Tamberu.Ui

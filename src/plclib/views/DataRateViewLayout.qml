@@ -1,3 +1,4 @@
+// Shows how fast one adapter reaches each of the others.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts

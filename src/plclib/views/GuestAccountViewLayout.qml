@@ -1,3 +1,4 @@
+// Shows an adapter's guest Wi-Fi and the switch that turns it on or off.
 import QtQuick
 import Tamberu.Plc
 import Tamberu.Ui

@@ -1,3 +1,4 @@
+// Shows the question whether every adapter of the network is to be reset.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Plc

@@ -1,3 +1,4 @@
+// Shows an adapter's firmware version, type and address.
 import QtQuick
 import Tamberu.Plc
 import Tamberu.Ui

@@ -1,3 +1,4 @@
+// Shows the settings of an adapter, in two columns where the page is wide.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Plc

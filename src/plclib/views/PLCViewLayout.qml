@@ -1,3 +1,4 @@
+// Shows the adapter carousel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tamberu.Plc

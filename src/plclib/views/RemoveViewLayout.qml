@@ -1,3 +1,4 @@
+// Shows the question whether a remote adapter is to leave the network.
 import QtQuick
 import Tamberu.Plc
 import Tamberu.Tile

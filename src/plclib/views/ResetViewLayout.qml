@@ -1,3 +1,4 @@
+// Shows the question whether an adapter is to be reset.
 import QtQuick
 import Tamberu.Plc
 import Tamberu.Ui

@@ -1,3 +1,4 @@
+// Shows the form for a new network password.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Plc
