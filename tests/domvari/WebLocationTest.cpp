@@ -8,7 +8,7 @@ using domvari::WebLocation;
 using enum WebLocation::Action;
 using StartPage = domvari::DomvariGatewayModel::StartPage;
 
-TEST(WebLocation, MarkersBecomeActions)
+TEST(WebLocationTest, MarkersBecomeActions)
 {
     const std::tuple<QString, WebLocation::Action, QString> cases[] = {
         {"http://g/dv/gateways/42/edit?btzt", Edit, "42"},
@@ -31,7 +31,7 @@ TEST(WebLocation, MarkersBecomeActions)
     }
 }
 
-TEST(WebLocation, ARequestHasATargetAndArgumentsAndMayAlsoNameAStartPage)
+TEST(WebLocationTest, ARequestHasATargetAndArgumentsAndMayAlsoNameAStartPage)
 {
     const WebLocation location =
         WebLocation::parse("http://g/light.html/index.html/dv/gateways?gw%5Fid=4%202=x;q=a?b;flag");

@@ -27,14 +27,14 @@ std::optional<FAQ_hello> parse(const QByteArray &fields)
     return FAQ_Message(bytes).getTypedMsg();
 }
 
-TEST(WireForms, TheRequestNamesTheNetworkOnlyWhenBothHalvesAreKnown)
+TEST(WireFormsTest, TheRequestNamesTheNetworkOnlyWhenBothHalvesAreKnown)
 {
     EXPECT_EQ((FAQ_whoisthere{"192.168.1.20", "255.255.255.0"}.command()),
               datagram("whoisthere|192.168.1.20|255.255.255.0|1|"));
     EXPECT_EQ((FAQ_whoisthere{"192.168.1.20", "", true}.command()), datagram("whoisthere|unicast|"));
 }
 
-TEST(WireForms, AnAnswerKeepsItsFieldsInPlaceHoweverManyAreMissing)
+TEST(WireFormsTest, AnAnswerKeepsItsFieldsInPlaceHoweverManyAreMissing)
 {
     const auto full = parse("hello|t\xE9|id|10.0.0.7|255.0.0.0|http://10.0.0.7/s|42|more|");
     ASSERT_TRUE(full);
@@ -52,7 +52,7 @@ TEST(WireForms, AnAnswerKeepsItsFieldsInPlaceHoweverManyAreMissing)
         EXPECT_FALSE(parse(other));
 }
 
-TEST(WireForms, TheStatusDocumentCountsOnlyCompleteFacts)
+TEST(WireFormsTest, TheStatusDocumentCountsOnlyCompleteFacts)
 {
     const auto read = [](const QByteArray &children) {
         return StatusDocument::parse("<a>" + children + "</a>").value();
@@ -69,7 +69,7 @@ TEST(WireForms, TheStatusDocumentCountsOnlyCompleteFacts)
         EXPECT_FALSE(StatusDocument::parse(xml)) << xml;
 }
 
-TEST(WireForms, EveryMessageHasItsExactParameterText)
+TEST(WireFormsTest, EveryMessageHasItsExactParameterText)
 {
     const QByteArray device = ".Device%7BMacAddress%3DAA%3ABB%3ACC%3ADD%3AEE%3AFF%7D";
     const QByteArray get = "version=1&target=";
@@ -99,14 +99,14 @@ TEST(WireForms, EveryMessageHasItsExactParameterText)
         EXPECT_EQ(request.data, text);
 }
 
-TEST(WireForms, ThePutHasNoTargetNoCarriageReturnsAndNoLeadingZeros)
+TEST(WireFormsTest, ThePutHasNoTargetNoCarriageReturnsAndNoLeadingZeros)
 {
     EXPECT_EQ(PutExchange::request("a=b", QDateTime({2026, 3, 5}, {9, 7, 3})),
               "PUT  HTTP/1.0\nDate: Thu, 5 Mar 2026 9:7:3\nContent-Type: application/x-www-form-urlencoded\n"
               "Content-Length: 3\n\na=b");
 }
 
-TEST(WireForms, ListsArriveAsOneEntryOrManyAndLoseWhatCannotBeAddressed)
+TEST(WireFormsTest, ListsArriveAsOneEntryOrManyAndLoseWhatCannotBeAddressed)
 {
     const auto both = zHCIAnswer(R"({"result": {"Local": {"Device": {"MacAddress": "00:00:00:00:00:01"}},
         "Remote": {"Device": {"MacAddress": "aa-bb-cc-dd-ee-ff", "MT": 7101, "Config": {"UserString": ""}}}}})")
@@ -134,7 +134,7 @@ TEST(WireForms, ListsArriveAsOneEntryOrManyAndLoseWhatCannotBeAddressed)
     }
 }
 
-TEST(WireForms, ARefusalBecomesATextKeyWithoutTheAddress)
+TEST(WireFormsTest, ARefusalBecomesATextKeyWithoutTheAddress)
 {
     const std::pair<const char *, const char *> rows[] = {
         {R"({"Remote.Device{MacAddress=AA:BB:CC:DD:EE:FF}.Commands.LeaveAVLN": 1})",
