@@ -9,6 +9,7 @@
 #include "zcloud/CloudSyncManager.h"
 
 #include <QDateTime>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -19,6 +20,8 @@ using SyncState = zcloud::CloudSyncManager::State;
 class CamData : public QObject, public common::IPersistedData
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The camera manager has the records")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(int sync READ sync NOTIFY syncChanged)
     Q_PROPERTY(QString href READ href WRITE setHref NOTIFY hrefChanged)

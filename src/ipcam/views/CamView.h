@@ -7,7 +7,6 @@
 #include "ui/lists/ItemList.h"
 
 #include <QPointer>
-#include <QtQml/qqml.h>
 
 namespace ipcam {
 
@@ -60,15 +59,6 @@ private:
     ui::ItemList *_pages = new ui::ItemList(this);
     ui::Carousel *_carousel = new ui::Carousel(this);
     bool _waiting = false;
-};
-
-/// Lets the layouts name a camera's record.
-struct CamDataForQml
-{
-    Q_GADGET
-    QML_FOREIGN(ipcam::CamData)
-    QML_NAMED_ELEMENT(CamData)
-    QML_UNCREATABLE("The camera manager has the records")
 };
 
 } // namespace ipcam
