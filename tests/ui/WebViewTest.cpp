@@ -200,6 +200,20 @@ TEST_F(WebViewTest, RefusesEveryOtherAddress)
     EXPECT_TRUE(loads.isEmpty());
 }
 
+TEST_F(WebViewTest, ALongPressSelectsAWordBetweenTwoHandles)
+{
+    servePage("/start", "<body style='margin:0;font:32px Inter;color:#16212b;background:#00ff00'>Hold this word");
+    showStartPage();
+    pressAt({40, 20});
+    // The engine shows them a while after the press, once the page has made the selection.
+    EXPECT_TRUE(test::waitUntil([&] { return findAll("selectionHandle").size() == 2; }, 5s));
+    release();
+    savePicture("webview-selection");
+
+    // The selection is still there when the layout goes.
+    showQml("Item {}");
+}
+
 TEST_F(WebViewTest, TheDesktopNeverLoadsWebEngine)
 {
     EXPECT_TRUE(WebView::isSupported());

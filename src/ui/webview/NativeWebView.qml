@@ -37,6 +37,9 @@ WebEngineView {
     onUrlChanged: web.reportLocation(url)
     onActiveFocusChanged: activeFocus ? web?.focusIn() : web?.focusOut()
     onContextMenuRequested: request => request.accepted = true
+    // Ours: the engine's own handles need its optional controls delegates, and without them the first long press on
+    // text crashes it.
+    touchHandleDelegate: SelectionHandle {}
 
     Component.onCompleted: {
         web.attach()
