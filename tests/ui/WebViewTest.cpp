@@ -214,6 +214,18 @@ TEST_F(WebViewTest, ALongPressSelectsAWordBetweenTwoHandles)
     showQml("Item {}");
 }
 
+// The web engine's own dialogs come from a module of its own, without which it refuses them and goes on.
+TEST_F(WebViewTest, APageMayAskWithADialog)
+{
+    servePage("/start", "<body style='margin:0;background:#00ff00'><button style='font-size:32px' "
+                        "onclick='alert(`Saved`)'>Save</button>");
+    showStartPage();
+    tapAt({40, 20});
+    EXPECT_TRUE(test::waitUntil([&] { return !pageIs(Qt::green); }, 5s)) << "no dialog over the page";
+    savePicture("webview-alert");
+    showQml("Item {}");
+}
+
 TEST_F(WebViewTest, TheDesktopNeverLoadsWebEngine)
 {
     EXPECT_TRUE(WebView::isSupported());
