@@ -35,18 +35,6 @@ public:
         emit itemsChanged();
     }
 
-    void addItem(Item item)
-    {
-        _items.append(std::move(item));
-        emit itemsChanged();
-    }
-
-    void removeItem(const Item &item)
-    {
-        if (_items.removeOne(item))
-            emit itemsChanged();
-    }
-
 private:
     QList<Item> _items;
 };
