@@ -4,6 +4,8 @@
 #include "domvari/views/DomvariCarousel.h"
 #include "journeys/Journey.h"
 
+#include <QTcpSocket>
+
 namespace test {
 
 class GatewayJourney : public Journey
@@ -33,6 +35,22 @@ public:
         ASSERT_SOON(gateway(OFFLINE) && gateway(OFFLINE)->gatewayStatusModel().disabled());
         ASSERT_SOON(gateway(LOCAL)->dhcpModel() && gateway(LOCAL)->dhcpModel()->isLoaded());
         ASSERT_TRUE(active<domvari::DomvariCarousel>());
+    }
+
+    /// Starts while the cloud holds back its answer to `path`, shows that the carousel waits for it, and then lets
+    /// the cloud answer that there is no such resource.
+    void startWhileTheCloudHoldsBack(const QString &path)
+    {
+        QPointer<QTcpSocket> held;
+        home.cloud.server().routeRaw("GET", path,
+                                     [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
+        start();
+        ASSERT_SOON(held);
+        clock.advance(domvari::DomvariCarousel::LOAD_STATUS_DELAY);
+        EXPECT_TRUE(shows("busyIndicator"));
+
+        held->write(sim::HttpResponse{404}.toBytes());
+        ASSERT_SOON(!shows("busyIndicator"));
     }
 
     void nextPage()

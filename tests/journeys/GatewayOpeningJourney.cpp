@@ -197,32 +197,14 @@ TEST_F(GatewayJourney, AStatusThatCannotBeHadEndsTheWait)
 {
     log.allow("GetGatewaysStatusCommand failed");
     gateways.local.setFault(sim::Fault::Silent);
-    QPointer<QTcpSocket> held;
-    home.cloud.server().routeRaw("GET", "/users/*/dv/gateways/status",
-                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
-    start();
-    ASSERT_SOON(held);
-    clock.advance(DomvariCarousel::LOAD_STATUS_DELAY);
-    EXPECT_TRUE(shows("busyIndicator"));
-
-    held->write(sim::HttpResponse{404}.toBytes());
-    ASSERT_SOON(!shows("busyIndicator"));
+    startWhileTheCloudHoldsBack("/users/*/dv/gateways/status");
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.statusUnknown"));
 }
 
 TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
 {
     log.allow("Command failed|could not be loaded");
-    QPointer<QTcpSocket> held;
-    home.cloud.server().routeRaw("GET", QString("/users/*/dv/gateways/") + OFFLINE,
-                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
-    start();
-    ASSERT_SOON(held);
-    clock.advance(DomvariCarousel::LOAD_STATUS_DELAY);
-    EXPECT_TRUE(shows("busyIndicator"));
-
-    held->write(sim::HttpResponse{404}.toBytes());
-    ASSERT_SOON(!shows("busyIndicator"));
+    startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
     tourStop("gateways-load-failed");
 
