@@ -24,7 +24,7 @@ UdpSocket::UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader) :
     _rest.setTimerType(Qt::PreciseTimer);
     connect(this, &QSocketNotifier::activated, this, [this, reader] { reader(*this); });
     connect(&_rest, &QTimer::timeout, this, [this, reader] {
-        --restingSockets;
+        --_restingSockets;
         reader(*this);
     });
 }
@@ -78,7 +78,7 @@ void UdpSocket::close()
         return;
     if (_rest.isActive()) {
         _rest.stop();
-        --restingSockets;
+        --_restingSockets;
     }
     setEnabled(false);
     ::close(std::exchange(_descriptor, -1));
@@ -90,7 +90,7 @@ void UdpSocket::rest(std::chrono::milliseconds time)
         return;
     setEnabled(false);
     if (!_rest.isActive())
-        ++restingSockets;
+        ++_restingSockets;
     _rest.start(time);
 }
 

@@ -42,13 +42,15 @@ public:
     /// Calls the reader as soon as a datagram waits; nothing once closed.
     void watch();
     /// Whether datagrams may have arrived that no reader will see before a rest ends.
-    static bool isAnyResting() { return restingSockets > 0; }
+    static bool isAnyResting() { return _restingSockets > 0; }
 
 private:
     /// Of the event thread, like every socket.
-    static inline int restingSockets = 0;
+    static inline int _restingSockets = 0;
 
     int _descriptor = -1;
+    /// On the system's time, not the platform clock's: what it waits for is the system's delivery of datagrams, which
+    /// a hand-moved clock does not bring about.
     QTimer _rest;
 };
 
