@@ -12,6 +12,7 @@
 #include "tile/TileManager.h"
 #include "tile/menu/MenuListButton.h"
 #include "tile/views/PushNotificationView.h"
+#include "zcloud/model/PushNotificationsModel.h"
 
 using namespace std::chrono_literals;
 using common::Utils;
@@ -23,7 +24,8 @@ using tile::TileManager;
 namespace app {
 namespace {
 
-constexpr auto TOKEN_KEY = "PushNotification.token";
+/// The model of the account's push endpoints reads the token from there.
+constexpr auto TOKEN_KEY = zcloud::PushNotificationsModel::TOKEN_KEY;
 constexpr auto DEVICE_ID_KEY = "PushNotification.deviceId";
 constexpr auto INBOX_REFRESH_DELAY = 200ms;
 /// How often, and how far apart, a gateway list that is still loading is asked again.
