@@ -88,6 +88,7 @@ protected:
 
     /// The life cycle, in this order. The data and the navigator are there; any of them may push or pop.
     virtual void onAddedToStage() { }
+    /// Only once the screen has been made: a kept form that is uncovered again hears onAddedToStage() alone.
     virtual void creationCompleteHandler() { }
     /// The transition to the screen has ended.
     virtual void onViewActivate() { }
