@@ -1,4 +1,5 @@
-// The facts about the platform that nearly everything asks for: system, device class, orientation and version.
+// The facts about the platform that nearly everything asks for (system, device class, orientation and version), and
+// the few values that parts of the application share for the whole run.
 #pragma once
 
 #include "platform/Singleton.h"
