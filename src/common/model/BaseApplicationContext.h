@@ -25,7 +25,8 @@ public:
     static QString getProperty(const QString &name, const QString &defaultValue = {});
     static QString getRequiredProperty(const QString &name);
 
-    /// Lets each child that is IAfterPropertiesSetAware check its configuration.
+    /// Lets each child that is IAfterPropertiesSetAware check its configuration. The application's start does not
+    /// call it.
     void checkProperties() const;
 
 signals:
