@@ -2,6 +2,7 @@
 
 #include "common/utils/LocalizationUtils.h"
 #include "common/utils/MobileConnectionManager.h"
+#include "common/utils/Utils.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/engine/LANDeviceList.h"
 #include "ipcam/snapshot/SnapshotFiles.h"
@@ -303,6 +304,7 @@ bool CamManager::sendDefaultCamPasswordDetectedEvent(const CamData &cam)
 
 void CamManager::saveSnapshot(const Snapshot &snapshot)
 {
+    common::Utils::setAvoidAppExitOnDeactivate(true);
     if (!SnapshotFiles::supportsAddBitmapData())
         emit error(getString("views.cam.Snapshot.error.snapshotNotSupported"));
     else if (!SnapshotFiles::save(snapshot))
@@ -313,6 +315,7 @@ void CamManager::saveSnapshot(const Snapshot &snapshot)
 
 void CamManager::shareSnapshot(const Snapshot &snapshot)
 {
+    common::Utils::setAvoidAppExitOnDeactivate(true);
     if (!SnapshotFiles::share(snapshot))
         emit error(getString("views.cam.Snapshot.error.shareFailed"));
 }

@@ -1,6 +1,7 @@
 #include "journeys/CameraJourney.h"
 
 #include "common/utils/MobileConnectionManager.h"
+#include "common/utils/Utils.h"
 #include "ipcam/views/SnapshotView.h"
 #include "ipcam/views/WrongPasswordView.h"
 #include "platform/LifeCycle.h"
@@ -148,7 +149,9 @@ TEST_F(CameraLive, TourOfSnapshots)
     ASSERT_TRUE(showsWithin(2s, "img"));
 
     const QByteArray shown = livePicture();
+    EXPECT_FALSE(common::Utils::avoidAppExitOnDeactivate());
     tap("button_snapshot");
+    EXPECT_TRUE(common::Utils::avoidAppExitOnDeactivate());
     ASSERT_EQ(pictures.entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(test::readFile(pictures.entryInfoList(QDir::Files)[0].filePath()).endsWith(shown.mid(2)));
 
@@ -160,6 +163,7 @@ TEST_F(CameraLive, TourOfSnapshots)
     ASSERT_SOON(mailer.wasCalled());
     tap("button_preview");
     ASSERT_TRUE(showsWithin(2s, "img"));
+    EXPECT_FALSE(common::Utils::avoidAppExitOnDeactivate()) << "still set back in the live view";
     syncWithCloud();
     EXPECT_EQ(QByteArray::fromBase64(home.cloudCameras.named("Porch")["previewPicture"].toString().toLatin1()), shown);
 

@@ -84,6 +84,8 @@ void CamFullScreenView::onAddedToStage()
     if (!_device)
         throw std::logic_error("Provide a CamData object as data to enter this view!");
 
+    // Back from the photo library or from sharing.
+    Utils::setAvoidAppExitOnDeactivate(false);
     _manager->dataTransferMessure()->reset();
     _brokenFramesBefore = _manager->jpgBuilder()->brokenFrames();
     _manager->stopRefresh();
@@ -231,6 +233,8 @@ void CamFullScreenView::onRelayCommand(CamManager::RelayCommand command)
 void CamFullScreenView::setInForeground(bool foreground)
 {
     _inForeground = foreground;
+    if (foreground)
+        Utils::setAvoidAppExitOnDeactivate(false);
     LifeCycle::getInstance()->setKeepAwake(foreground);
     _imageTimeOut.reset();
     foreground ? connectToDevice() : _manager->stopVideoImage();
