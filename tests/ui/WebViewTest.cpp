@@ -1,5 +1,6 @@
 #include "ui/webview/WebView.h"
 #include "platform/Folders.h"
+#include "platform/LifeCycle.h"
 #include "sim/frame/HttpServer.h"
 #include "support/window/ScreenTest.h"
 
@@ -40,6 +41,32 @@ public:
         showQml(qml, {{"webView", QVariant::fromValue(&web)}});
     }
     bool pageIs(QColor color) { return picture().pixelColor(20, 400) == color; }
+    QObject *page() { return item("web")->property("item").value<QObject *>(); }
+    QString pageTitle() { return page()->property("title").toString(); }
+
+    /// The page shows the answer as its title; its script waits for it.
+    void ask(const QString &question)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(page(), "runJavaScript",
+                                              Q_ARG(QString, QString("document.title = String(%1)").arg(question))));
+        ASSERT_SOON(shows("pageMessage"));
+    }
+    void expectAnswer(const QString &answer)
+    {
+        ASSERT_SOON(pageTitle() == answer);
+        EXPECT_FALSE(shows("pageMessage"));
+        // The keys go to the page again.
+        EXPECT_TRUE(hasFocus("web"));
+    }
+
+    /// Upright, and turned.
+    void savePictures(const QString &name)
+    {
+        savePicture(name);
+        rotate();
+        savePicture(name + "-landscape");
+        rotate();
+    }
 
     /// A page that has just been drawn drops input for a moment, so this tries until a link is taken.
     void actUntilAnnounced(const std::function<void()> &act)
@@ -214,16 +241,82 @@ TEST_F(WebViewTest, ALongPressSelectsAWordBetweenTwoHandles)
     showQml("Item {}");
 }
 
-// The web engine's own dialogs come from a module of its own, without which it refuses them and goes on.
-TEST_F(WebViewTest, APageMayAskWithADialog)
+TEST_F(WebViewTest, APageAsksInTheApplicationsOwnDialog)
 {
-    servePage("/start", "<body style='margin:0;background:#00ff00'><button style='font-size:32px' "
-                        "onclick='alert(`Saved`)'>Save</button>");
     showStartPage();
-    tapAt({40, 20});
-    EXPECT_TRUE(test::waitUntil([&] { return !pageIs(Qt::green); }, 5s)) << "no dialog over the page";
-    savePicture("webview-alert");
+    ASSERT_NO_FATAL_FAILURE(ask("alert('Saved')"));
+    EXPECT_EQ(textOf("pageMessage"), "Saved");
+    EXPECT_TRUE(showsText("127.0.0.50 says"));
+    EXPECT_FALSE(shows("buttonCancel"));
+    savePictures("webview-alert");
+    tap("buttonClose");
+    ASSERT_NO_FATAL_FAILURE(expectAnswer("undefined"));
+
+    for (const auto &[button, answer] : {std::pair{"buttonCancel", "false"}, {"buttonApply", "true"}}) {
+        ASSERT_NO_FATAL_FAILURE(ask("confirm('<b>Restart</b> the gateway?')"));
+        EXPECT_EQ(textOf("pageMessage"), "<b>Restart</b> the gateway?");
+        savePictures("webview-confirm");
+        tap(button);
+        ASSERT_NO_FATAL_FAILURE(expectAnswer(answer));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ask("prompt('Name of the room', 'Hall')"));
+    EXPECT_EQ(textOf("pageAnswer"), "Hall");
+    savePictures("webview-prompt");
+    type("pageAnswer", "Kitchen");
+    tap("buttonApply");
+    ASSERT_NO_FATAL_FAILURE(expectAnswer("Kitchen"));
+
+    ASSERT_NO_FATAL_FAILURE(ask("prompt('Name of the room', 'Hall')"));
+    tap("buttonCancel");
+    ASSERT_NO_FATAL_FAILURE(expectAnswer("null"));
+}
+
+TEST_F(WebViewTest, APageDialogIsRejectedByTheBackKeyAndWhenThePageGoes)
+{
+    showStartPage();
+    platform::LifeCycle::getInstance()->follow(window());
+    ASSERT_NO_FATAL_FAILURE(ask("confirm('Restart the gateway?')"));
+    key(Qt::Key_Back);
+    ASSERT_NO_FATAL_FAILURE(expectAnswer("false"));
+
+    // A long message scrolls, and the answers stay in sight.
+    ASSERT_NO_FATAL_FAILURE(ask(QString("alert('%1')").arg(QString("Line\\n").repeated(500))));
+    EXPECT_EQ(textOf("pageMessage").size(), ui::PageDialog::MESSAGE_LIMIT);
+    EXPECT_TRUE(isInView("buttonClose"));
+    EXPECT_FALSE(isInView("pageMessage"));
+
     showQml("Item {}");
+    EXPECT_FALSE(web.web()->dialog()->isOpen());
+    EXPECT_FALSE(shows("pageMessage"));
+}
+
+TEST_F(WebViewTest, APageThatAsksBeforeItIsLeftMayStay)
+{
+    servePage("/start", "<body style='margin:0;background:#00ff00'><script>"
+                        "onbeforeunload = event => { event.preventDefault(); event.returnValue = '' };"
+                        "onclick = () => document.title = 'tapped'</script>");
+    servePage("/next", "<body style='background:#0000ff'>");
+    showStartPage();
+    // The engine asks only once the user has acted on the page.
+    for (int attempt = 0; attempt < 20 && pageTitle() != "tapped"; ++attempt) {
+        tapAt({50, 50});
+        std::ignore = test::waitUntil([&] { return pageTitle() == "tapped"; }, 500ms);
+    }
+
+    web.setUrl(server.url("/next"));
+    ASSERT_SOON(showsText("Leave this page?"));
+    savePictures("webview-leave");
+    tap("buttonCancel");
+    EXPECT_FALSE(web.isLoading());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(pageIs(Qt::green));
+
+    web.setUrl(server.url("/next"));
+    ASSERT_SOON(showsText("Leave this page?"));
+    tap("buttonApply");
+    finishLoading();
+    ASSERT_SOON(pageIs(Qt::blue));
 }
 
 TEST_F(WebViewTest, TheDesktopNeverLoadsWebEngine)

@@ -37,6 +37,10 @@ WebEngineView {
     onUrlChanged: web.reportLocation(url)
     onActiveFocusChanged: activeFocus ? web?.focusIn() : web?.focusOut()
     onContextMenuRequested: request => request.accepted = true
+    onJavaScriptDialogRequested: request => {
+        request.accepted = true
+        web.dialog.open(request)
+    }
     // Ours: the engine's own handles need its optional controls delegates, and without them the first long press on
     // text crashes it.
     touchHandleDelegate: SelectionHandle {}
@@ -47,6 +51,12 @@ WebEngineView {
         focus = true
     }
     Component.onDestruction: web?.dispose()
+
+    PageDialogLayout {
+        dialog: root.web.dialog
+        // The popup would leave the keys to nobody.
+        onClosed: root.forceActiveFocus()
+    }
 
     Connections {
         target: root.web

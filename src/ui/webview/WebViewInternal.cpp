@@ -28,6 +28,14 @@ bool isInside(const QDir &folder, const QString &file)
 
 } // namespace
 
+WebViewInternal::WebViewInternal(QObject *parent) : QObject(parent)
+{
+    // A load of ours ends what the page asked: the engine drops the question with the page.
+    connect(this, &WebViewInternal::urlRequested, &_dialog, &PageDialog::dismiss);
+    connect(this, &WebViewInternal::htmlRequested, &_dialog, &PageDialog::dismiss);
+    connect(&_dialog, &PageDialog::leaveRefused, this, &WebViewInternal::reportCancelled);
+}
+
 bool WebViewInternal::isAllowed(const QUrl &url)
 {
     if (url.isLocalFile()) {
@@ -74,6 +82,7 @@ void WebViewInternal::dispose()
 {
     _state = State::Disposed;
     _location.clear();
+    _dialog.dismiss();
 }
 
 bool WebViewInternal::mayNavigate(const QUrl &url, bool isMainFrame)

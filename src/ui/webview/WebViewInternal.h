@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/webview/LocationChangeEvent.h"
+#include "ui/webview/PageDialog.h"
 
 #include <QObject>
 #include <QUrl>
@@ -15,6 +16,8 @@ class WebViewInternal : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of a WebView")
+    /// What the page asks while its script waits.
+    Q_PROPERTY(ui::PageDialog *dialog READ dialog CONSTANT)
 
 public:
     /// The error of a load that was called off, by a listener or by the next load.
@@ -22,7 +25,7 @@ public:
     /// The error of an address that isAllowed() refuses.
     static constexpr int ADDRESS_REFUSED = 1;
 
-    using QObject::QObject;
+    explicit WebViewInternal(QObject *parent = nullptr);
 
     /// The web, and the application's own pages: embedded, installed with it or copied to its cache.
     static bool isAllowed(const QUrl &url);
@@ -32,9 +35,11 @@ public:
     /// These two load nothing while there is no native view.
     void setUrl(const QUrl &url);
     void setText(const QString &text, const QString &mimeType);
+    PageDialog *dialog() { return &_dialog; }
 
     /// The native view has come; it can do so only once.
     Q_INVOKABLE void attach();
+    /// The native view goes, and with it what its page asks.
     Q_INVOKABLE void dispose();
     Q_INVOKABLE bool mayNavigate(const QUrl &url, bool isMainFrame);
     /// A link asks for a new window, and there is only this one.
@@ -62,6 +67,7 @@ private:
     QUrl _location;
     /// A page text arrives at the native view as a data address, which no page may go to by itself.
     bool _awaitsText = false;
+    PageDialog _dialog;
 };
 
 } // namespace ui
