@@ -267,7 +267,8 @@ TEST_F(WebViewTest, APageAsksInTheApplicationsOwnDialog)
     tap("buttonApply");
     ASSERT_NO_FATAL_FAILURE(expectAnswer("Kitchen"));
 
-    ASSERT_NO_FATAL_FAILURE(ask("prompt('Name of the room', 'Hall')"));
+    ASSERT_NO_FATAL_FAILURE(ask("prompt('Name of the room')"));
+    EXPECT_EQ(textOf("pageAnswer"), "");
     tap("buttonCancel");
     ASSERT_NO_FATAL_FAILURE(expectAnswer("null"));
 }

@@ -63,5 +63,7 @@ ModalPopup {
         objectName: "pageAnswer"
         visible: root.dialog.kind === PageDialog.Prompt
         field: root.dialog.answer
+        // Also its accessible name.
+        prompt: Texts.get("webview.dialog.answer")
     }
 }
