@@ -2,8 +2,9 @@
 
 #include "support/Fixture.h"
 
-#include <QAbstractEventDispatcher>
 #include <QUdpSocket>
+
+#include <chrono>
 
 using namespace std::chrono_literals;
 using platform::UdpSocket;
@@ -25,20 +26,16 @@ protected:
             sender.writeDatagram("x", QHostAddress::LocalHost, PORT);
     }
 
-    /// Handles what is ready, without waiting for a rest to end.
-    static void handleReadyEvents()
-    {
-        for (int round = 0; round < 5; ++round)
-            QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
-    }
-
     QList<int> handovers;
+    /// When each handover came. A rest's timer is never early, however busy the machine is.
+    QList<std::chrono::steady_clock::time_point> handoverTimes;
     std::array<char, 16> buffer{};
     UdpSocket socket{nullptr, [this](UdpSocket &self) {
                          int count = 0;
                          while (self.receive(buffer))
                              ++count;
                          handovers.append(count);
+                         handoverTimes.append(std::chrono::steady_clock::now());
                          if (count > 0)
                              self.rest(REST);
                          else
@@ -56,11 +53,9 @@ TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
     EXPECT_TRUE(UdpSocket::isAnyResting());
 
     sendSome(3);
-    handleReadyEvents();
-    EXPECT_THAT(handovers, ElementsAre(1)) << "read during its rest";
-
     ASSERT_SOON(handovers.size() == 3);
     EXPECT_THAT(handovers, ElementsAre(1, 3, 0));
+    EXPECT_GE(handoverTimes[1] - handoverTimes[0], REST) << "read during its rest";
     EXPECT_FALSE(UdpSocket::isAnyResting());
 
     sendSome(2);
