@@ -59,8 +59,9 @@ TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
     EXPECT_FALSE(UdpSocket::isAnyResting());
 
     sendSome(2);
+    // Watched again after the empty read, so the next datagrams are read as they come.
     ASSERT_SOON(handovers.size() == 4);
-    EXPECT_EQ(handovers.last(), 2) << "not watched again after an empty read";
+    EXPECT_EQ(handovers.last(), 2);
 }
 
 TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)

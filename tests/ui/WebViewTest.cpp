@@ -47,6 +47,8 @@ public:
     /// The page shows the answer as its title; its script waits for it.
     void ask(const QString &question)
     {
+        // A while after the last answer, as when the user has done something on the page.
+        clock.advance(2s);
         ASSERT_TRUE(QMetaObject::invokeMethod(page(), "runJavaScript",
                                               Q_ARG(QString, QString("document.title = String(%1)").arg(question))));
         ASSERT_SOON(shows("pageMessage"));
@@ -271,6 +273,22 @@ TEST_F(WebViewTest, APageAsksInTheApplicationsOwnDialog)
     EXPECT_EQ(textOf("pageAnswer"), "");
     tap("buttonCancel");
     ASSERT_NO_FATAL_FAILURE(expectAnswer("null"));
+}
+
+TEST_F(WebViewTest, APageThatAsksAgainAtOnceTimeAfterTimeIsRefusedUntilItPauses)
+{
+    showStartPage();
+    log.expect("Refused a dialog of a page that asks again at once");
+    ASSERT_NO_FATAL_FAILURE(ask("(() => { for (let i = 0; i < 50; ++i) alert('Question ' + i); return 'let go' })()"));
+    for (const char *question : {"Question 0", "Question 1", "Question 2"}) {
+        ASSERT_SOON(textOf("pageMessage") == question);
+        tap("buttonClose");
+    }
+    ASSERT_NO_FATAL_FAILURE(expectAnswer("let go"));
+
+    ASSERT_NO_FATAL_FAILURE(ask("alert('Later')"));
+    EXPECT_EQ(textOf("pageMessage"), "Later");
+    tap("buttonClose");
 }
 
 TEST_F(WebViewTest, APageDialogIsRejectedByTheBackKeyAndWhenThePageGoes)

@@ -41,8 +41,8 @@ WebEngineView {
         request.accepted = true
         web.dialog.open(request)
     }
-    // Ours: the engine's own handles need its optional controls delegates, and without them the first long press on
-    // text crashes it.
+    // In the application's look. The engine's own handles come from its optional controls module; where that is
+    // missing, the first long press on text crashes the engine.
     touchHandleDelegate: SelectionHandle {}
 
     Component.onCompleted: {

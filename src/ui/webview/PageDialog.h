@@ -6,6 +6,9 @@
 
 #include <QPointer>
 
+#include <chrono>
+#include <optional>
+
 namespace ui {
 
 /// The native view hands each of the engine's requests to open(); PageDialogLayout.qml shows it while isOpen. Every
@@ -58,6 +61,7 @@ signals:
 
 private:
     void finish(bool accepted);
+    static void answer(QObject *request, const char *method, const std::optional<QString> &text = std::nullopt);
 
     /// The engine's request. The engine leaves it to the garbage collector, which must not take it while it waits.
     QPointer<QObject> _request;
@@ -66,6 +70,9 @@ private:
     QString _message;
     QString _host;
     TextInput _answer;
+    /// On the scale of the platform clock's elapsed time.
+    std::optional<std::chrono::milliseconds> _lastAnswer;
+    int _questionsAtOnce = 0;
 };
 
 } // namespace ui
