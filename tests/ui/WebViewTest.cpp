@@ -281,7 +281,8 @@ TEST_F(WebViewTest, APageThatAsksAgainAtOnceTimeAfterTimeIsRefusedUntilItPauses)
     log.expect("Refused a dialog of a page that asks again at once");
     ASSERT_NO_FATAL_FAILURE(ask("(() => { for (let i = 0; i < 50; ++i) alert('Question ' + i); return 'let go' })()"));
     for (const char *question : {"Question 0", "Question 1", "Question 2"}) {
-        ASSERT_SOON(textOf("pageMessage") == question);
+        // The next one comes a moment after the answer.
+        ASSERT_SOON(shows("pageMessage") && textOf("pageMessage") == question);
         tap("buttonClose");
     }
     ASSERT_NO_FATAL_FAILURE(expectAnswer("let go"));
