@@ -35,6 +35,13 @@ protected:
         home.cloudCameras.addStream("Town square", site.demoStream.url().toString(), sim::DemoStream::DEMO_CAM_ID);
     }
 
+    /// Without a picture there is nothing to keep, but the buttons stay where the user expects them.
+    void expectPictureButtonsShownButOff()
+    {
+        for (const char *button : {"button_snapshot", "button_share"})
+            EXPECT_TRUE(shows(button) && !isEnabled(button)) << button;
+    }
+
     bool isFullScreen() { return window()->windowStates().testFlag(Qt::WindowFullScreen); }
     QPointF middle() { return {window()->width() / 2.0, window()->height() / 2.0}; }
 };
@@ -243,6 +250,7 @@ TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
     pass(13s);
     EXPECT_FALSE(shows("button_reconnect"));
     ASSERT_TRUE(showsWithin(2s, text("views.cam.CamFullScreenView.timeout")));
+    expectPictureButtonsShownButOff();
     tourStop("camera-live-timeout");
 
     site.hall.setFault(sim::Fault::None);
@@ -275,6 +283,7 @@ TEST_F(CameraLive, SilentRelaysAndASilentStreamAreTold)
 
     tap("camPage");
     ASSERT_TRUE(showsWithin(13s, text("views.cam.CamFullScreenView.offline")));
+    expectPictureButtonsShownButOff();
     tap("buttonClose");
     nextPage();
     tap("camPage");

@@ -40,7 +40,7 @@ TEST_F(CameraSettings, TourOfChangingEverything)
 {
     startWith(site.hall);
     openSettings();
-    EXPECT_TRUE(shows("02:5A:10:CA:00:01"));
+    EXPECT_TRUE(shows("025A10CA0001") && !shows("02:5A:10:CA:00:01"));
     tourStop("camera-settings");
     const sim::CameraMemory before = site.hall.memory;
 

@@ -134,7 +134,6 @@ CamFullScreenViewSkin {
     LivePanel {
         x: root.landscape ? parent.width - width - Theme.grid : Math.round((parent.width - width) / 2)
         y: parent.height - height - (root.landscape ? Theme.grid : 3 * Theme.grid)
-        visible: root.online
 
         FlatButtonSkin {
             objectName: "button_snapshot"

@@ -1,6 +1,5 @@
 #include "ipcam/views/CamSettingsView.h"
 
-#include "common/utils/MACAddress.h"
 #include "ipcam/CamManager.h"
 #include "ipcam/IPCamEngine.h"
 #include "ipcam/views/Confirmations.h"
@@ -54,11 +53,6 @@ CamSettingsView::CamSettingsView() : _manager(CamManager::getInstance())
         pushView(ui::viewOf<UnableToConnectToDeviceView>(), QVariant::fromValue(_job),
                  _job.kind == CamSettingsJob::Read ? READ_PARAMETERS : WRITE_PARAMETERS);
     });
-}
-
-QString CamSettingsView::macAddress() const
-{
-    return common::MACAddress(_job.cam->macAddress()).toString();
 }
 
 void CamSettingsView::onAddedToStage()

@@ -19,13 +19,11 @@ class CamSettingsView : public ui::BaseStatesView
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(ipcam::CamData *device READ device CONSTANT)
     Q_PROPERTY(ipcam::CamSettingsForm *form MEMBER _form CONSTANT)
-    Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
 
 public:
     CamSettingsView();
 
     CamData *device() const { return _job.cam.get(); }
-    QString macAddress() const;
 
     Q_INVOKABLE void askToReset();
 

@@ -147,7 +147,8 @@ BaseStatesViewLayout {
                 DataLabel {
                     objectName: "cam_id"
                     label: Texts.get("views.cam.AddView.lbl_id")
-                    dataText: root.view.macAddress
+                    // The camera's id as its label prints it: the MAC's twelve digits without separators.
+                    dataText: root.view.device.macAddress
                 }
             }
 
