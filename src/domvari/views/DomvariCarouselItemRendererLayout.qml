@@ -40,7 +40,7 @@ Item {
             Layout.alignment: Qt.AlignCenter
             Layout.preferredHeight: Math.max(0, Math.min(room, drawingSize.height))
             Layout.preferredWidth: Layout.preferredHeight * drawingSize.width / drawingSize.height
-            image: "gateway"
+            image: root.card.picture
             opacity: root.card.deviceEnabled ? 1 : Theme.disabledOpacity
 
             TapHandler {
