@@ -206,10 +206,11 @@ TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
     log.allow("Command failed|could not be loaded");
     startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title")) && !shows(text("views.DomvariCarousel.unloaded.text")));
     tourStop("gateways-load-failed");
 
     gateways.records.removeLast();
-    tap("refreshButton");
+    tap("retryLoading");
     ASSERT_SOON(shows("Town house"));
     EXPECT_FALSE(showsText(text("errors.zcloud.unknownResource")));
 }
@@ -219,6 +220,7 @@ TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
     useDevice("android-phone");
     startWithGateways();
     EXPECT_EQ(active<DomvariCarousel>()->connectionType2(), "CONN_WIFI");
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.wifi.short")));
     const mdns::MDNSManager *search = mdns::MDNSManager::getInstance();
     platform::LifeCycle::getInstance()->setActive(false);
     EXPECT_FALSE(search->started());
@@ -228,6 +230,8 @@ TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
     common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Off);
     EXPECT_FALSE(search->started());
     EXPECT_EQ(textOf("infoText"), text("views.DomvariItem.noInternetConnection"));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.off.short"))
+                && !shows(text("views.DomvariCarousel.connection.wifi.short")));
     tourStop("gateways-no-network");
     common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Wifi);
     EXPECT_FALSE(shows("infoText"));

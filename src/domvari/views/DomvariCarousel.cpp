@@ -113,6 +113,11 @@ void DomvariCarousel::makeCards()
     followLoading();
 }
 
+bool DomvariCarousel::hasLoadFailed() const
+{
+    return !loadedDone() && !_model.loadError().isEmpty();
+}
+
 void DomvariCarousel::followLoading()
 {
     const bool nothingToCome = loadedDone() ? _model.gateways().items().isEmpty() : _model.hasLoadEnded();
@@ -143,8 +148,15 @@ void DomvariCarousel::endWaiting()
     followConnection();
 }
 
+QString DomvariCarousel::shownConnection() const
+{
+    return MobileConnectionManager::getInstance()->isConnected() ? _connectionType2
+                                                                 : platform::toString(ConnectionType::Off);
+}
+
 void DomvariCarousel::followConnection()
 {
+    emit connectionType2Changed();
     if (!MobileConnectionManager::getInstance()->isConnected()) {
         _loadStatusTimer.stop();
         configureMessageToDisplay(true, getString("views.DomvariItem.noInternetConnection"), false);
