@@ -36,6 +36,18 @@ protected:
     }
 };
 
+TEST_F(CameraSettings, NothingCanBeAppliedUntilTheCameraHasToldItsSettings)
+{
+    startWith(site.hall);
+    site.hall.setFault(sim::Fault::Slow);
+    tap("btn_settings");
+    ASSERT_TRUE(active<CamSettingsView>()->waiting());
+    EXPECT_TRUE(!isEnabled("buttonApply") && isEnabled("buttonCancel"));
+    site.hall.setFault(sim::Fault::None);
+    ASSERT_TRUE(within(10s, [this] { return !active<CamSettingsView>()->waiting(); }));
+    EXPECT_TRUE(isEnabled("buttonApply"));
+}
+
 TEST_F(CameraSettings, TourOfChangingEverything)
 {
     startWith(site.hall);
