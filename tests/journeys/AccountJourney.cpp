@@ -265,7 +265,7 @@ TEST_F(AccountJourney, TourOfRegistering)
     choose("language", "zumrak.config.language.dutch");
     tap("buttonApply");
     ASSERT_SOON(shows(text("zumrak.form.errors.user.email.taken")));
-    EXPECT_TRUE(hasFocus("zumrakId") && isInView("zumrakId"));
+    EXPECT_TRUE(hasFocus("zumrakId") && isInView("zumrakId") && isInView(text("views.home.RegistrationView.access")));
     EXPECT_TRUE(shows(text("zumrak.form.errors.terms")));
     tourStop("registration-refused");
 

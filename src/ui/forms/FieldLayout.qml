@@ -10,6 +10,8 @@ ColumnLayout {
     // The item that takes the focus for the field.
     property Item control
     property string caption
+    // The heading of the field's section, which comes into sight with it.
+    property Item sectionHeading: null
 
     function takeRequestedFocus() {
         if (formField.takeFocusRequest())
@@ -36,7 +38,7 @@ ColumnLayout {
         }
 
         function onRevealRequested() {
-            Items.scrollIntoView(root)
+            Items.scrollIntoView(root, root.sectionHeading)
         }
     }
 
