@@ -149,7 +149,7 @@ TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
         {{404}, "errors.zcloud.unknownResource"},
         {{200, "{}"}, "error.zcloud.gateway.unreachable"},
         {{200, R"({"url": "file:///etc/passwd"})"}, "error.zcloud.gateway.unreachable"},
-        {{503}, "error.zcloud.gateway.unreachable"},
+        {{500}, "errors.zcloud.connection"},
     };
     for (const auto &[response, key] : cases) {
         home.cloud.route("GET", "/dv/gateways/*/lightURL", [response = response](auto &&...) { return response; });
@@ -163,6 +163,25 @@ TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
     EXPECT_TRUE(model().isLanOnly());
     tap("refreshButton");
     ASSERT_SOON(!model().isLanOnly());
+}
+
+TEST_F(GatewayJourney, AGatewayThatTheCloudCannotReachLeavesTheCloudAndTheOtherGatewaysOnline)
+{
+    useDevice("desktop"); // whose consent opens the browser
+    log.expect("Command failed: 503");
+    startWithGateways();
+    allowBrowser();
+    nextPage();
+    gateways.setFault(sim::Fault::Refusing);
+    tap("openGateway");
+    ASSERT_SOON(!shows("busyIndicator"));
+    EXPECT_EQ(textOf("gatewayError"), text("error.zcloud.gateway.unreachable"));
+
+    EXPECT_FALSE(model().isLanOnly());
+    EXPECT_FALSE(showsText(text("views.DomvariCarousel.lanOnly")));
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
+    for (const char *id : {LOCAL, REMOTE})
+        EXPECT_EQ(gateway(id)->state(), DomvariGatewayModel::State::Online) << id;
 }
 
 TEST_F(GatewayJourney, TourOfAGatewayOnTheLocalNetworkThatOpensWhileTheCloudIsAway)
