@@ -230,6 +230,28 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     EXPECT_THAT(home.cloudCameras.names(), IsEmpty());
 }
 
+TEST_F(CameraSettings, WhatWasChangedOutlivesTheResetQuestionAndTheCamerasAnswer)
+{
+    startWith(site.hall);
+    openSettings();
+    type("tin_name", "Front door");
+    tap("led");
+    type("tin_userPassword", "kept-while-asked");
+    tap("btn_reset");
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    tap("buttonCancel");
+    ASSERT_TRUE(active<CamSettingsView>());
+    ASSERT_TRUE(within(4s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); })) << "read again";
+    EXPECT_EQ(textOf("tin_name"), "Front door");
+    EXPECT_FALSE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected());
+
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_TRUE(site.hall.memory.isLedOff());
+    EXPECT_EQ(site.hall.password(), "kept-while-asked");
+    EXPECT_EQ(active<CamView>()->deviceName(), "Front door");
+}
+
 TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
 {
     startWith(site.hall);

@@ -1,12 +1,15 @@
 // The base of every screen: its state and reactions. `<Class>Layout.qml` shows it; see docs/screens.md.
 #pragma once
 
+#include "ui/forms/Input.h"
 #include "ui/navigation/ViewFactory.h"
 
 #include <QObject>
 #include <QSizeF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 namespace ui {
 
@@ -27,7 +30,8 @@ public:
     /// The stack that holds the screen. Null in the constructor, set from dataChanged() on.
     ViewNavigator *navigator() const { return _navigator; }
 
-    /// What the screen was pushed with. A covered screen is made anew with the data that it had last.
+    /// What the screen was pushed with. A covered screen is made anew with the data that it had last, and its inputs
+    /// get back what the user had set on them and not applied (Input::retype()).
     const QVariant &data() const { return _data; }
     template <class T>
     T dataAs() const
@@ -114,6 +118,17 @@ protected:
 
 private:
     friend class ViewNavigator;
+
+    /// What the user set on one of the screen's inputs, which are its descendants of type Input, by its place among
+    /// them. A screen made anew from the same data has the same inputs in the same order.
+    struct TypedInput
+    {
+        qsizetype place;
+        const QMetaObject *kind;
+        Input::Typed typed;
+    };
+    std::vector<TypedInput> typedInput() const;
+    void retype(const std::vector<TypedInput> &typedInput);
 
     template <class Member, class Screen>
     Screen *receiverFor(Member Screen::*)
