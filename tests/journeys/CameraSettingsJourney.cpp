@@ -252,10 +252,11 @@ TEST_F(CameraSettings, WhatWasChangedOutlivesTheResetQuestionAndTheCamerasAnswer
     EXPECT_EQ(active<CamView>()->deviceName(), "Front door");
 }
 
-TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
+TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommandAndShowsWhatTheCameraHasThen)
 {
     startWith(site.hall);
     openSettings();
+    tap("led");
     tap("btn_reset");
     // As after a reload of the store. The camera still knows this client, and so sends no block with a login.
     record().setIp({});
@@ -263,6 +264,10 @@ TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
     pass(100ms);
     EXPECT_EQ(site.hall.resets, 2);
     EXPECT_TRUE(active<CamSettingsView>());
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    ASSERT_TRUE(within(8s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); }));
+    EXPECT_FALSE(site.hall.memory.isLedOff());
+    EXPECT_TRUE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected()) << "the switch is reset too";
 }
 
 TEST_F(CameraSettings, TheCamerasLeaveWithTheirAccountAndComeBackWithIt)

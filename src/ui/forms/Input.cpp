@@ -27,6 +27,12 @@ void Input::retype(const Typed &typed)
     emit change();
 }
 
+void Input::forgetTyped()
+{
+    _typedOver.reset();
+    _awaitsProgram = false;
+}
+
 void Input::userSets()
 {
     if (!_typedOver)

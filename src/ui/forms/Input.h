@@ -32,6 +32,8 @@ public:
     /// program gives the input first, now or later, decides. The value that the user had replaced brings nothing new,
     /// and the user's value stays; any other is an applied value or an answer of a device or the cloud, and wins.
     void retype(const Typed &typed);
+    /// From now on the program's values win over what the user has set.
+    void forgetTyped();
 
 signals:
     /// The user changed the value, which the input already holds.

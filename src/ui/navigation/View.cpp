@@ -82,6 +82,12 @@ void View::retype(const std::vector<TypedInput> &typedInput)
     }
 }
 
+void View::forgetTypedInput()
+{
+    for (Input *input : findChildren<Input *>())
+        input->forgetTyped();
+}
+
 void View::leaveStage()
 {
     for (const QMetaObject::Connection &connection : std::exchange(_stageConnections, {}))

@@ -107,6 +107,10 @@ protected:
     /// True for a screen that only fills in a field of the form beneath it: that form is kept instead of made anew.
     virtual bool keepsCoveredView() const { return false; }
 
+    /// For something that replaces all that the form shows, such as a reset: what the user has set on the screen gives
+    /// way to whatever the screen shows next, and is no longer kept while another screen covers it.
+    void forgetTypedInput();
+
     /// Connects `signal` to a member function or a lambda of this screen until the screen leaves the stage.
     template <class Sender, class Signal, class Slot>
     void listen(const Sender *sender, Signal signal, Slot slot)
