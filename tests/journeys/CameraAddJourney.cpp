@@ -116,6 +116,25 @@ TEST_F(CameraAdding, TourOfAddingByMacAddressAndPassword)
     EXPECT_TRUE(shows(text("popups.cam.AddDevice.error.AlreadyAdded")));
 }
 
+TEST_F(CameraAdding, WhatWasTypedOutlivesTheErrorScreen)
+{
+    emptyTheHouse();
+    own(site.garden, "Garden");
+    openCarousel();
+    tap("btn_add");
+    submit(site.garden.mac(), site.boat.password());
+    ASSERT_TRUE(shows(text("popups.cam.AddDevice.error.AlreadyAdded")));
+    tap("buttonClose");
+    ASSERT_TRUE(active<AddView>());
+    EXPECT_EQ(textOf("tin_macAddress"), site.garden.mac());
+
+    // The password was typed for the boat's camera, and is not typed again.
+    type("tin_macAddress", site.boat.mac());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_EQ(record().deviceId(), site.boat.deviceId());
+}
+
 TEST_F(CameraAdding, APhoneReadsTheLabel)
 {
     useDevice("android-phone");

@@ -242,10 +242,33 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     EXPECT_THAT(home.cloudCameras.names(), IsEmpty());
 }
 
-TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
+TEST_F(CameraSettings, WhatWasChangedOutlivesTheResetQuestionAndTheCamerasAnswer)
 {
     startWith(site.hall);
     openSettings();
+    type("tin_name", "Front door");
+    tap("led");
+    type("tin_userPassword", "kept-while-asked");
+    tap("btn_reset");
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    tap("buttonCancel");
+    ASSERT_TRUE(active<CamSettingsView>());
+    ASSERT_TRUE(within(4s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); })) << "read again";
+    EXPECT_EQ(textOf("tin_name"), "Front door");
+    EXPECT_FALSE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected());
+
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_TRUE(site.hall.memory.isLedOff());
+    EXPECT_EQ(site.hall.password(), "kept-while-asked");
+    EXPECT_EQ(active<CamView>()->deviceName(), "Front door");
+}
+
+TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommandAndShowsWhatTheCameraHasThen)
+{
+    startWith(site.hall);
+    openSettings();
+    tap("led");
     tap("btn_reset");
     // As after a reload of the store. The camera still knows this client, and so sends no block with a login.
     record().setIp({});
@@ -253,6 +276,10 @@ TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
     pass(100ms);
     EXPECT_EQ(site.hall.resets, 2);
     EXPECT_TRUE(active<CamSettingsView>());
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    ASSERT_TRUE(within(8s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); }));
+    EXPECT_FALSE(site.hall.memory.isLedOff());
+    EXPECT_TRUE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected()) << "the switch is reset too";
 }
 
 TEST_F(CameraSettings, TheCamerasLeaveWithTheirAccountAndComeBackWithIt)

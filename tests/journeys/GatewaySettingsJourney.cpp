@@ -85,7 +85,7 @@ TEST_F(GatewaySettingsJourney, OnlyWhatWasChangedAndAppliedIsWritten)
     EXPECT_EQ(cloudWrites(), 0);
 }
 
-TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue)
+TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndKeepsWhatWasNotSaved)
 {
     openSettings();
     gateways.local.lockedKeys = QStringList{"Leds.AlwaysOff"};
@@ -98,8 +98,10 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue
     EXPECT_EQ(value("Type"), "DHCP");
     tourStop("gateway-settings-failed");
     back();
-    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
-    EXPECT_TRUE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected()) << "saved";
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "still to be saved";
+    EXPECT_FALSE(gateway(LOCAL)->statusLEDsOff());
+    EXPECT_FALSE(active<DomvariSettingsView>()->dhcpSettingsView()->dhcp->isSelected());
 
     log.expect("failed: 404");
     home.cloud.route("PUT", "/dv/gateways/*", [](auto &&...) { return sim::HttpResponse{404}; });
@@ -107,7 +109,35 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue
     apply();
     ASSERT_SOON(showsText(text("errors.zcloud.unknownResource")));
     back();
-    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_TRUE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_FALSE(gateway(LOCAL)->externalAccess());
+}
+
+TEST_F(GatewaySettingsJourney, TypedAddressesOutliveAFailedSaveAndANotification)
+{
+    useDevice("android-phone");
+    openSettings();
+    flip("views.DHCPSettingsView.dhcp");
+    type("tin_ip", "192.168.0.30");
+    type("tin_networkmask", "255.255.255.0");
+    gateways.local.lockedKeys = QStringList{"Management.Type"};
+    apply();
+    ASSERT_SOON(active<tile::ErrorMessageView>());
+    back();
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_EQ(textOf("tin_ip"), "192.168.0.30");
+
+    type("tin_default_gateway", "192.168.0.1");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_EQ(textOf("tin_default_gateway"), "192.168.0.1");
+
+    gateways.local.lockedKeys.clear();
+    apply();
+    ASSERT_TRUE(clock.advanceUntil([this] { return active<DomvariCarousel>() != nullptr; }, DHCPModel::WAIT_TIME + 4s));
+    EXPECT_THAT((QStringList{value("Type"), value("V4.IpAddress"), value("V4.PrefixLength"),
+                             value("V4.DefaultGateway.IpStatic")}),
+                ElementsAre("static", "192.168.0.30", "24", "192.168.0.1"));
 }
 
 TEST_F(GatewaySettingsJourney, ASaveGoesOnWhenTheUserLeaves)

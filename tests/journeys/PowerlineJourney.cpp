@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 #include "plclib/PLCManager.h"
+#include "plclib/views/DataRateView.h"
 #include "plclib/views/GuestAccountView.h"
 #include "plclib/views/PLCSettings.h"
 #include "plclib/views/PLCView.h"
@@ -156,6 +157,45 @@ TEST_F(PowerlineJourney, TourOfTheWholeNetwork)
     ASSERT_SOON(!shows("tin_userPassword"));
     EXPECT_EQ(network.workshop.password, "copper and current");
     EXPECT_EQ(log.count("copper"), 0);
+}
+
+TEST_F(PowerlineJourney, ATypedNameOutlivesTheScreensOpenedOverIt)
+{
+    openCarousel();
+    openSettingsOf("Living room");
+    type("tin_rename", "Lounge");
+    tap("dataRateButton");
+    ASSERT_TRUE(active<DataRateView>());
+    tap("buttonClose");
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+
+    tap("firmwareButton");
+    back();
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.livingRoom.name, "Lounge");
+
+    openSettingsOf("Lounge");
+    type("tin_rename", "Den");
+    tap("buttonCancel");
+    openSettingsOf("Lounge");
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+}
+
+TEST_F(PowerlineJourney, OnAPhoneATypedNameOutlivesTheInboxThatANotificationOpens)
+{
+    useDevice("android-phone");
+    openCarousel();
+    openSettingsOf("Living room");
+    type("tin_rename", "Lounge");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.livingRoom.name, "Lounge");
 }
 
 TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
