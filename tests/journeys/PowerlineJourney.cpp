@@ -89,6 +89,8 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     tap("buttonApply");
     ASSERT_SOON(shows("infoText"));
     EXPECT_TRUE(network.livingRoom.guest->active);
+    EXPECT_FALSE(isEnabled("buttonApply"));
+    EXPECT_TRUE(isEnabled("buttonCancel"));
     tourStop("powerline-guest-restarting");
     clock.advance(GuestAccountView::RESTART_WAIT);
 
