@@ -125,8 +125,9 @@ TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
     tap("btn_add");
     type("tin", network.spare.securityId);
     tap("buttonApply");
-    ASSERT_SOON(devices()->find(network.spare.mac));
-    turnTo("Qoru-1");
+    // The carousel shows the adapter that has just joined.
+    ASSERT_SOON(devices()->find(network.spare.mac) && textOf("adapterName") == "Qoru-1");
+    tourStop("powerline-added");
 
     turnTo("Study");
     tourStop("powerline-carousel-fair-link");
