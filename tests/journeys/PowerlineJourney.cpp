@@ -180,6 +180,31 @@ TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
     EXPECT_FALSE(shows("offlineMessage"));
 }
 
+TEST_F(PowerlineJourney, TourOfAnAdapterThatHasNotAnsweredItself)
+{
+    network.livingRoomHost.setFault(sim::Fault::Silent);
+    start();
+    ASSERT_SOON(PLCManager::getInstance()->zHCIAdapterFound());
+    if (!active<PLCView>())
+        tap(tileLabel());
+    openSettingsOf("Living room");
+    for (const char *row : {"guestButton", "webConfigButton"})
+        EXPECT_TRUE(shows(row) && !isEnabled(row)) << row;
+    EXPECT_TRUE(shows("silenceNote"));
+    tourStop("powerline-settings-silent");
+    tap("guestButton");
+    EXPECT_TRUE(active<PLCSettings>());
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    network.livingRoomHost.setFault(sim::Fault::None);
+    ASSERT_TRUE(clock.advanceUntil([this] { return isEnabled("guestButton"); }, 20s));
+    EXPECT_TRUE(isEnabled("webConfigButton"));
+    EXPECT_FALSE(shows("silenceNote"));
+    tap("guestButton");
+    ASSERT_TRUE(active<GuestAccountView>());
+    ASSERT_SOON(shows("Maple House guests"));
+}
+
 TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIsWanted)
 {
     const auto tiles = [] { return tile::TileManager::getInstance(); };
