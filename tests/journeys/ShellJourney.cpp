@@ -27,14 +27,20 @@ public:
         release();
     }
 
+    /// From the dashboard, once the tile has come.
+    void removeTile(const char *name)
+    {
+        ASSERT_SOON(shows(name));
+        holdTile(name);
+        tap(name);
+        tap("buttonApply");
+        ASSERT_FALSE(shows(name));
+    }
+
     void removeRestartAndRescan(const std::function<bool()> &removalIsStored)
     {
         startAtTheDashboard();
-        ASSERT_SOON(shows("plcLib"));
-        holdTile("plcLib");
-        tap("plcLib");
-        tap("buttonApply");
-        EXPECT_FALSE(shows("plcLib"));
+        removeTile("plcLib");
         ASSERT_SOON(removalIsStored());
 
         stop();
@@ -72,6 +78,21 @@ TEST_F(ShellJourney, TourOfTheDashboard)
 
     TileManager::getInstance()->handleError("tour", text("error.zcloud.gateway.unreachable"));
     tourStop("error");
+}
+
+TEST_F(ShellJourney, TourOfAddingAfterATileWasRemoved)
+{
+    startAtTheDashboard();
+    removeTile("ipcam");
+    tap("btn_add");
+    EXPECT_TRUE(showsText(text("views.home.AddView.removed", {text("views.home.HomeView.btn_cam.label"),
+                                                              text("views.home.HomeView.btn_rescan.label")})));
+    tourStop("add-device-removed");
+    tap("buttonClose");
+    tap("btn_rescan");
+    ASSERT_SOON(shows("ipcam"));
+    tap("btn_add");
+    EXPECT_FALSE(shows("removedFamily"));
 }
 
 TEST_F(ShellJourney, TourOfTheStartScreen)
