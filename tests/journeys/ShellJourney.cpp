@@ -1,5 +1,7 @@
 #include "journeys/Journey.h"
 
+#include "platform/SystemBrowser.h"
+#include "support/Programs.h"
 #include "tile/TileManager.h"
 #include "tile/views/HomeView.h"
 #include "tile/views/StartView.h"
@@ -93,6 +95,19 @@ TEST_F(ShellJourney, TourOfAddingAfterATileWasRemoved)
     ASSERT_SOON(shows("ipcam"));
     tap("btn_add");
     EXPECT_FALSE(shows("removedFamily"));
+}
+
+TEST_F(ShellJourney, TourOfAWebsiteThatNoBrowserOpens)
+{
+    log.allow("No browser could be started");
+    const test::FakeProgram opener(homeFolder(), "xdg-open", 3);
+    platform::SystemBrowser::useSystemOpener();
+    startAtTheDashboard();
+    tap("menuButton");
+    tap("website");
+    ASSERT_SOON(showsText(text("views.home.browserFailed")));
+    EXPECT_EQ(opener.arguments(), QStringList{text("popups.home.about.website.url")});
+    tourStop("menu-no-browser");
 }
 
 TEST_F(ShellJourney, TourOfTheStartScreen)
