@@ -54,11 +54,14 @@ TEST_F(CameraAdding, TourOfAddingTheCamerasAtHome)
     EXPECT_TRUE(hasFocus("tin_password"));
     type(site.hall.printedPassword());
     EXPECT_FALSE(showsText(site.hall.printedPassword()));
+    EXPECT_FALSE(shows("addedCamera"));
     tourStop("camera-add");
     site.garden.setPassword("my-own-one");
     key(Qt::Key_Return);
 
     ASSERT_TRUE(within(2s, [&] { return shows("tin_macAddress") && textOf("tin_macAddress") == site.garden.mac(); }));
+    EXPECT_TRUE(showsText(text("views.cam.AddView.added", {"Cam-1"})));
+    tourStop("camera-add-next");
     type("my-own-one");
     tap("buttonApply");
 

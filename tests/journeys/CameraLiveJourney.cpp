@@ -88,6 +88,9 @@ TEST_F(CameraLive, APhoneSwipesFromCameraToCameraAndRestsInTheBackground)
     own(site.garden, "Garden");
     own(site.hall, "Hall");
     openCarousel();
+    constexpr int MARGIN = 16;
+    EXPECT_GE(placeOf("picture").width(), window()->width() - 2 * MARGIN) << "upright, the preview has the width";
+    EXPECT_FALSE(placeOf("rightButton").intersects(placeOf("picture")));
     watch();
     swipe(Swipe::Right);
     EXPECT_TRUE(follows(site.garden.lens));

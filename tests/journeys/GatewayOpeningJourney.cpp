@@ -6,6 +6,7 @@
 #include "journeys/GatewayJourney.h"
 #include "mdns/MDNSManager.h"
 #include "platform/LifeCycle.h"
+#include "platform/SystemBrowser.h"
 #include "platform/SystemExtension.h"
 #include "support/Programs.h"
 #include "tile/views/HomeView.h"
@@ -124,6 +125,16 @@ TEST_F(GatewayJourney, TourOfOpeningInTheBrowser)
     startWithGateways();
     tap("openGateway");
     EXPECT_TRUE(active<NativeAppInfo43View>()) << "the notice comes once a run, the question never again";
+    tap(text("components.ButtonClose.label"));
+
+    log.allow("No browser could be started");
+    const test::FakeProgram opener(homeFolder(), "xdg-open", 3);
+    platform::SystemBrowser::useSystemOpener();
+    tap("openGateway");
+    ASSERT_SOON(showsText(text("views.home.browserFailed")));
+    EXPECT_TRUE(opener.wasCalled());
+    EXPECT_FALSE(shows("busyIndicator"));
+    tourStop("gateway-no-browser");
 }
 
 TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)

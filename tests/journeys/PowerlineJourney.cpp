@@ -90,6 +90,8 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     tap("buttonApply");
     ASSERT_SOON(shows("infoText"));
     EXPECT_TRUE(network.livingRoom.guest->active);
+    EXPECT_FALSE(isEnabled("buttonApply"));
+    EXPECT_TRUE(isEnabled("buttonCancel"));
     tourStop("powerline-guest-restarting");
     clock.advance(GuestAccountView::RESTART_WAIT);
 
@@ -124,8 +126,9 @@ TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
     tap("btn_add");
     type("tin", network.spare.securityId);
     tap("buttonApply");
-    ASSERT_SOON(devices()->find(network.spare.mac));
-    turnTo("Qoru-1");
+    // The carousel shows the adapter that has just joined.
+    ASSERT_SOON(devices()->find(network.spare.mac) && textOf("adapterName") == "Qoru-1");
+    tourStop("powerline-added");
 
     turnTo("Study");
     tourStop("powerline-carousel-fair-link");
@@ -215,6 +218,31 @@ TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
     ASSERT_TRUE(clock.advanceUntil([] { return PLCManager::getInstance()->zHCIAdapterFound(); }, 15s));
     waitForPages();
     EXPECT_FALSE(shows("offlineMessage"));
+}
+
+TEST_F(PowerlineJourney, TourOfAnAdapterThatHasNotAnsweredItself)
+{
+    network.livingRoomHost.setFault(sim::Fault::Silent);
+    start();
+    ASSERT_SOON(PLCManager::getInstance()->zHCIAdapterFound());
+    if (!active<PLCView>())
+        tap(tileLabel());
+    openSettingsOf("Living room");
+    for (const char *row : {"guestButton", "webConfigButton"})
+        EXPECT_TRUE(shows(row) && !isEnabled(row)) << row;
+    EXPECT_TRUE(shows("silenceNote"));
+    tourStop("powerline-settings-silent");
+    tap("guestButton");
+    EXPECT_TRUE(active<PLCSettings>());
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    network.livingRoomHost.setFault(sim::Fault::None);
+    ASSERT_TRUE(clock.advanceUntil([this] { return isEnabled("guestButton"); }, 20s));
+    EXPECT_TRUE(isEnabled("webConfigButton"));
+    EXPECT_FALSE(shows("silenceNote"));
+    tap("guestButton");
+    ASSERT_TRUE(active<GuestAccountView>());
+    ASSERT_SOON(shows("Maple House guests"));
 }
 
 TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIsWanted)

@@ -268,8 +268,7 @@ void DomvariCarousel::showAddress(const QString &address, const QString &fragmen
     }
     // Tells the web interface that it runs in the phone's own browser.
     const QString marker = !Utils::isAndroid() ? "" : address.contains(u'?') ? "&ifa=1" : "?ifa=1";
-    if (!platform::SystemBrowser::open(QUrl(address + marker + fragment)))
-        setErrorString(getString("views.DomvariCarousel.noBrowser"));
+    platform::SystemBrowser::open(QUrl(address + marker + fragment));
 }
 
 } // namespace domvari
