@@ -151,6 +151,8 @@ TEST_F(CameraSettings, TourOfACameraOutOfReach)
     EXPECT_TRUE(active<CamSettingsView>());
     pass(1s);
     ASSERT_TRUE(shows(text("views.cam.UnableToConnectToDeviceView.read")));
+    // Both labels fit beside each other also on a small phone.
+    EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool() || item("btn_retry")->property("hideLabel").toBool());
     tourStop("camera-unreachable");
 
     back();

@@ -60,6 +60,19 @@ public:
     sim::Powerline &network = home.powerline;
 };
 
+TEST_F(PowerlineJourney, TheBarKeepsItsLabelsOnAPhoneOnItsSideInBothLanguages)
+{
+    for (const char *language : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(language));
+        useDevice("android-phone");
+        openCarousel();
+        resize({700, 360});
+        for (const char *button : {"btn_start", "btn_refresh", "btn_add", "btn_security", "btn_config"})
+            EXPECT_FALSE(item(button)->property("hideLabel").toBool()) << button;
+    }
+}
+
 TEST_F(PowerlineJourney, TourOfOneAdapter)
 {
     openCarousel();
