@@ -316,3 +316,24 @@ TEST_F(DomvariModelTest, AGatewayThatHasMovedToAnotherAddressIsMatchedThereAtOnc
     ASSERT_SOON(gateway(LOCAL)->localAddress() == "http://127.0.0.52");
     EXPECT_TRUE(gateway(LOCAL)->localDevice());
 }
+
+TEST_F(DomvariModelTest, ASecondHostThatAnnouncesTheGatewaysNameFromTheStartTakesNoLoginEither)
+{
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    // Both answer each query at once, so the two take turns in one entry before either lookup has been answered.
+    const sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    int logins = 0;
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    load();
+    model().setActive(true);
+    ASSERT_SOON(log.count("is claimed by") == 1);
+    EXPECT_FALSE(gateway(LOCAL)->localDevice());
+
+    GatewayOpener opener(model());
+    const QSignalSpy failed(&opener, &GatewayOpener::failed);
+    opener.open(gateway(LOCAL));
+    ASSERT_SOON(failed.size() == 1);
+    EXPECT_EQ(logins, 0);
+}

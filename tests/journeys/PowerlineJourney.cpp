@@ -214,6 +214,22 @@ TEST_F(PowerlineJourney, OnAPhoneATypedNameOutlivesTheInboxThatANotificationOpen
     EXPECT_EQ(network.livingRoom.name, "Lounge");
 }
 
+TEST_F(PowerlineJourney, OnAPhoneTheGuestSwitchOutlivesTheInboxThatANotificationOpens)
+{
+    useDevice("android-phone");
+    openCarousel();
+    openSettingsOf("Living room");
+    tap("guestButton");
+    ASSERT_SOON(shows("Maple House guests"));
+    ASSERT_FALSE(network.livingRoom.guest->active);
+    tap("guestSwitch");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<GuestAccountView>());
+    tap("buttonApply");
+    ASSERT_SOON(shows("infoText"));
+    EXPECT_TRUE(network.livingRoom.guest->active);
+}
+
 TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
 {
     openCarousel();

@@ -44,9 +44,10 @@ void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao)
 
 void LanGateways::identify(const DNSEntry &heard)
 {
-    // Every change of the list comes here for every entry, so one that is being asked is not asked again.
-    const auto running = _lookups.find(heard.id());
-    if (running != _lookups.end() && running->second->addresses() == heard.addresses())
+    // Every change of the list comes here for every entry, so one that is being asked is not asked again. Nor is it
+    // given up when its addresses change: two hosts that announce the same name take turns in its entry, and the
+    // second would otherwise end the lookup of the first every time, before that one could claim its serial number.
+    if (_lookups.contains(heard.id()))
         return;
     auto entry = std::make_unique<DNSEntry>();
     entry->copyPropertiersFrom(heard);
@@ -59,6 +60,11 @@ void LanGateways::identify(const DNSEntry &heard)
         // A lookup that has failed changes nothing.
         if (!identified->address().isEmpty())
             claim(identified->address(), identified->serialNumber());
+        // The addresses that the entry has named since the lookup began are asked now.
+        for (const DNSEntry *listed : _browser->entries()) {
+            if (listed->id() == id && listed->addresses() != identified->addresses())
+                identify(*listed);
+        }
     };
     token->addResponder(entry.get(), finish, finish);
     _lookups[heard.id()] = std::move(entry);
