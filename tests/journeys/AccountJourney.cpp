@@ -210,7 +210,10 @@ TEST_F(AccountJourney, TourOfChangingThePasswordAndSigningOut)
     tourStop("change-password");
 
     submit("one thing", "another thing");
-    EXPECT_TRUE(shows(text("views.home.password.mismatch")));
+    // Told where it is mended, and the first field keeps saying what it is.
+    EXPECT_TRUE(item(text("views.home.password.mismatch"), item("passverify"))->isVisible());
+    EXPECT_TRUE(shows(text("views.home.ChangePasswordView.password")));
+    tourStop("change-password-mismatch");
     submit("short", "short");
     ASSERT_SOON(shows(text("zumrak.form.errors.user.password.tooShort")));
     EXPECT_EQ(home.cloud.requests("PUT", "/password").size(), 1);
