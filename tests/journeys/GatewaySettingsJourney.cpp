@@ -94,7 +94,11 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndKeepsWhatWasNot
     flip("views.DHCPSettingsView.dhcp");
     apply();
     ASSERT_SOON(active<tile::ErrorMessageView>());
-    EXPECT_TRUE(showsText(text("views.DomvariSettings.saveFailed") + "\nLeds.AlwaysOff: locked"));
+    // What the gateway said stands in small print under the sentence that says what to do.
+    EXPECT_EQ(textOf("errorText"), text("views.DomvariSettings.saveFailed"));
+    EXPECT_EQ(textOf("errorDetail"), "Leds.AlwaysOff: locked");
+    EXPECT_LT(item("errorDetail")->property("font").value<QFont>().pixelSize(),
+              item("errorText")->property("font").value<QFont>().pixelSize());
     EXPECT_EQ(value("Type"), "DHCP");
     tourStop("gateway-settings-failed");
     back();
