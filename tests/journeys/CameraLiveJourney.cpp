@@ -46,6 +46,21 @@ protected:
     QPointF middle() { return {window()->width() / 2.0, window()->height() / 2.0}; }
 };
 
+TEST_F(CameraLive, TourOfTheCamerasOnTheirWay)
+{
+    own(site.hall, "Hall");
+    QPointer<QTcpSocket> held;
+    home.cloud.server().routeRaw("GET", "/users/*/cams",
+                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
+    start();
+    ASSERT_SOON(held);
+    if (!active<CamView>())
+        tap(text("views.home.HomeView.btn_cam.label"));
+    ASSERT_TRUE(within(2s, [this] { return shows(text("views.cam.CamView.waiting")); }));
+    tourStop("cameras-fetching");
+    held->abort();
+}
+
 TEST_F(CameraLive, TourOfEveryRoad)
 {
     own(site.boat, "Boat");

@@ -218,9 +218,32 @@ TEST_F(GatewayJourney, TourOfAGatewayOnTheLocalNetworkThatOpensWhileTheCloudIsAw
     tap("openGateway");
     clock.advance(GatewayOpener::CONNECTION_TIMEOUT - 1ms);
     EXPECT_TRUE(shows("busyIndicator"));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.opening")));
+    tourStop("gateway-opening");
     clock.advance(1ms);
     EXPECT_FALSE(shows("busyIndicator"));
     EXPECT_EQ(textOf("gatewayError"), text("views.DomvariItem.connectionTimeout"));
+    tourStop("gateway-opening-timed-out");
+}
+
+TEST_F(GatewayJourney, TourOfWhatTheCloudSaysOfAGateway)
+{
+    startWithGateways();
+    nextPage();
+    const std::pair<QString, const char *> statuses[] = {
+        {"maintenance", "views.DomvariItem.gatewayStatusMaintenance"},
+        {"updating", "views.DomvariItem.gatewayStatusUpdate"},
+        {"locked", "views.DomvariItem.externalAccessForbidden"},
+    };
+    for (const auto &[status, key] : statuses) {
+        sim::GatewayCloud::Record &record = gateways.record(REMOTE);
+        record.status = status;
+        record.disabled = true;
+        gateways.markChanged();
+        tap("refreshButton");
+        ASSERT_SOON(textOf("gatewayStatus") == text(key)) << status.toStdString();
+        tourStop("gateway-status-" + status);
+    }
 }
 
 TEST_F(GatewayJourney, AStatusThatCannotBeHadEndsTheWait)

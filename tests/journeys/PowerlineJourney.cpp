@@ -1,4 +1,7 @@
 #include "journeys/Journey.h"
+
+#include "common/utils/MobileConnectionManager.h"
+#include "common/utils/Utils.h"
 #include "plclib/PLCManager.h"
 #include "plclib/views/DataRateView.h"
 #include "plclib/views/GuestAccountView.h"
@@ -71,6 +74,20 @@ TEST_F(PowerlineJourney, TheBarKeepsItsLabelsOnAPhoneOnItsSideInBothLanguages)
         for (const char *button : {"btn_start", "btn_refresh", "btn_add", "btn_security", "btn_config"})
             EXPECT_FALSE(item(button)->property("hideLabel").toBool()) << button;
     }
+}
+
+TEST_F(PowerlineJourney, TourOfAPhoneAwayFromItsWifi)
+{
+    if (common::Utils::isDesktop())
+        useDevice("android-phone"); // where the connection always counts as Wi-Fi
+    openCarousel();
+    auto *monitor = common::MobileConnectionManager::getInstance();
+    monitor->setConnectionType(common::ConnectionType::Mobile);
+    tap("btn_add");
+    EXPECT_TRUE(active<PLCView>());
+    EXPECT_TRUE(shows(text("views.PLC.PLCView.message.ActivateWifi")));
+    tourStop("powerline-no-wifi");
+    monitor->setConnectionType(common::ConnectionType::Wifi);
 }
 
 TEST_F(PowerlineJourney, TourOfOneAdapter)

@@ -82,6 +82,15 @@ TEST_F(ShellJourney, TourOfTheDashboard)
     tourStop("error");
 }
 
+TEST_F(ShellJourney, TourOfAnEmptyDashboard)
+{
+    startAtTheDashboard();
+    for (const char *tile : {"plcLib", "ipcam", "domvari"})
+        removeTile(tile);
+    EXPECT_TRUE(shows("lbl_empty"));
+    tourStop("dashboard-empty");
+}
+
 TEST_F(ShellJourney, TourOfAddingAfterATileWasRemoved)
 {
     startAtTheDashboard();
