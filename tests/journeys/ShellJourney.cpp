@@ -130,6 +130,17 @@ TEST_F(ShellJourney, BackWaitsForATransitionAndLeavesFromTheDashboard)
     EXPECT_EQ(exitRequests, 1);
 }
 
+TEST_F(ShellJourney, EscapeGoesBackAndCtrlQQuits)
+{
+    startAtTheDashboard();
+    tap("menuButton");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(active<HomeView>());
+    EXPECT_EQ(exitRequests, 0);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exitRequests, 1);
+}
+
 TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"
