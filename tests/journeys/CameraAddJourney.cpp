@@ -137,6 +137,24 @@ TEST_F(CameraAdding, APhoneReadsTheLabel)
     EXPECT_EQ(log.count("COLD"), 0);
 }
 
+TEST_F(CameraAdding, EnterSaysYesWhereNothingHasTheFocusAndAFieldsOwnEnterAddsOnce)
+{
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<AddView>());
+    EXPECT_TRUE(hasFocus("tin_password"));
+    type(site.hall.printedPassword());
+    key(Qt::Key_Return);
+
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    EXPECT_EQ(manager().devices().size(), 1);
+    EXPECT_FALSE(window()->activeFocusItem()->inherits("QQuickAbstractButton"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(active<CamSettingsView>());
+}
+
 TEST_F(CameraAdding, ADemoCameraAddedFromTheDashboardHasItsNameAndNoSettings)
 {
     emptyTheHouse();

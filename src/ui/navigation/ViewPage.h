@@ -1,4 +1,5 @@
-// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen.
+// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen, and
+// presses its default button on Enter.
 #pragma once
 
 #include "ui/navigation/View.h"
@@ -28,8 +29,14 @@ signals:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    /// Return and Enter come here when nothing that has the focus takes them: the field or button that has it, or
+    /// a handler of the layout's.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// The first shown and enabled button whose `isDefault` is set, as ButtonApply's is.
+    QQuickItem *defaultButton() const;
+
     View *_host = nullptr;
 };
 

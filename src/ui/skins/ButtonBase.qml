@@ -6,14 +6,19 @@ import Tamberu.Ui
 T.Button {
     property string styleName
     readonly property var styles: StyleSheet.of(styleName)
+    // Enter presses it where nothing that has the focus takes the key; the page looks for the first one shown.
+    property bool isDefault: styles.isDefault
 
-    // A key that is held clicks once, as a finger does.
-    function clickByKey(event: var) {
-        if (event.isAutoRepeat)
-            return
+    function activate() {
         if (checkable)
             toggle()
         clicked()
+    }
+
+    // A key that is held clicks once, as a finger does.
+    function clickByKey(event: var) {
+        if (!event.isAutoRepeat)
+            activate()
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
