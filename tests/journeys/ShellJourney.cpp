@@ -141,6 +141,30 @@ TEST_F(ShellJourney, EscapeGoesBackAndCtrlQQuits)
     EXPECT_EQ(exitRequests, 1);
 }
 
+TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
+{
+    const auto focusIsOnAButton = [this] {
+        const QQuickItem *focused = window()->activeFocusItem();
+        return focused && focused->isVisible() && focused->inherits("QQuickAbstractButton");
+    };
+    startAtTheDashboard();
+    ASSERT_SOON(shows("plcLib"));
+    tabTo("ipcam");
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(TileManager::getInstance()->isInDeleteState());
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(shows("ipcam"));
+    EXPECT_TRUE(hasFocus("domvari")) << "the one that follows";
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(hasFocus("plcLib")) << "the one before, where none follows";
+
+    tabTo("buttonApply");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
+    EXPECT_TRUE(focusIsOnAButton()) << "the bar that had it is gone";
+    EXPECT_EQ(TileManager::getInstance()->deletedTiles().size(), 2);
+}
+
 TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"

@@ -28,10 +28,13 @@ QQuickItem *firstDefaultButtonIn(const QQuickItem *item)
 
 } // namespace
 
-ViewPage::ViewPage(QQuickItem *parent) : QQuickItem(parent)
+ViewPage::ViewPage(QQuickItem *parent) : QQuickItem(parent), _focusKeeper(std::make_unique<FocusKeeper>(this))
 {
     setFlag(ItemIsFocusScope);
 }
+
+// Before the items go, whose leaving would move the focus.
+ViewPage::~ViewPage() = default;
 
 void ViewPage::setHost(View *host)
 {

@@ -1,10 +1,13 @@
-// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen, and
-// presses its default button on Enter.
+// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen, presses
+// its default button on Enter, and keeps the keyboard focus on the page.
 #pragma once
 
+#include "ui/navigation/FocusKeeper.h"
 #include "ui/navigation/View.h"
 
 #include <QQuickItem>
+
+#include <memory>
 
 namespace ui {
 
@@ -17,6 +20,7 @@ class ViewPage : public QQuickItem
 
 public:
     explicit ViewPage(QQuickItem *parent = nullptr);
+    ~ViewPage() override;
 
     View *host() const { return _host; }
     void setHost(View *host);
@@ -38,6 +42,7 @@ private:
     QQuickItem *defaultButton() const;
 
     View *_host = nullptr;
+    std::unique_ptr<FocusKeeper> _focusKeeper;
 };
 
 } // namespace ui

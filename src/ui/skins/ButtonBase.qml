@@ -31,7 +31,8 @@ T.Button {
 
     Keys.onReturnPressed: event => clickByKey(event)
     Keys.onEnterPressed: event => clickByKey(event)
-    // Qt leaves the focus with an item that is hidden, where the keys would still click it.
+    // Qt leaves the focus with an item that is hidden, where the keys would still click it. On a page the focus then
+    // goes on to a neighbour.
     onVisibleChanged: {
         if (!visible && activeFocus)
             focus = false
