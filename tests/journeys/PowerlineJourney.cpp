@@ -99,6 +99,18 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     EXPECT_EQ(textOf("adapterName"), "Lounge");
 }
 
+TEST_F(PowerlineJourney, HomeAndEndTurnToTheFirstAndTheLastAdapter)
+{
+    openCarousel();
+    ASSERT_FALSE(shows("leftButton"));
+    key(Qt::Key_End);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(shows("leftButton") && !shows("rightButton"));
+    key(Qt::Key_Home);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(shows("rightButton") && !shows("leftButton"));
+}
+
 TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
 {
     openCarousel();
