@@ -7,6 +7,17 @@
 #include "tile/views/StartView.h"
 
 namespace test {
+namespace {
+
+/// TAMBERU_TOUR_WINDOW=WIDTHxHEIGHT, such as 320x320, takes every picture of the tour at that size of the window,
+/// upright and turned. Invalid when it is not set.
+QSize tourWindowSize()
+{
+    const QStringList sides = qEnvironmentVariable("TAMBERU_TOUR_WINDOW").split(u'x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
+
+} // namespace
 
 Journey::Journey()
 {
@@ -107,6 +118,8 @@ void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn
     const QDir folder(
         qEnvironmentVariable("TAMBERU_TOUR_FOLDER", QCoreApplication::applicationDirPath() + "/../pictures"));
     folder.mkpath(".");
+    if (const QSize size = tourWindowSize(); size.isValid())
+        resize(size);
     for (int turn = 0; turn < 2; ++turn) {
         const QStringList parts{name, platform::Settings::getInstance()->text("device.profile"),
                                 window()->width() > window()->height() ? "landscape" : "portrait", QLocale().name(),
