@@ -3,6 +3,7 @@
 #include "common/utils/LocalizationUtils.h"
 #include "platform/LifeCycle.h"
 #include "platform/Settings.h"
+#include "support/window/ItemSearch.h"
 #include "tile/TileManager.h"
 #include "tile/views/StartView.h"
 
@@ -126,6 +127,13 @@ void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn
                                 "png"};
         EXPECT_TRUE(!isDrawn || waitUntil(isDrawn));
         EXPECT_FALSE(showsText("missing text")) << name.toStdString();
+        for (QQuickItem *shown : shownItems(window()->contentItem())) {
+            if (shown->inherits("QQuickAbstractButton") && !isIgnoredByScreenReaders(shown)) {
+                EXPECT_NE(accessibleName(shown), "")
+                    << name.toStdString() << ": " << shown->metaObject()->className() << " "
+                    << shown->objectName().toStdString() << " in " << shown->parentItem()->metaObject()->className();
+            }
+        }
         EXPECT_TRUE(picture().save(folder.filePath(parts.join(u'.'))));
         rotate();
     }

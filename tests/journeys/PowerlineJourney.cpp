@@ -99,6 +99,20 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     EXPECT_EQ(textOf("adapterName"), "Lounge");
 }
 
+TEST_F(PowerlineJourney, AnArrowSaysWhereItLeadsOnHoverAndUnderTheKeyboard)
+{
+    openCarousel();
+    const QString next = text("components.Carousel.next");
+    EXPECT_FALSE(showsText(next));
+    hover("rightButton");
+    savePicture("tooltip");
+    EXPECT_TRUE(showsText(next));
+    hover("adapterName");
+    EXPECT_FALSE(showsText(next));
+    tabTo("rightButton");
+    EXPECT_TRUE(showsText(next));
+}
+
 TEST_F(PowerlineJourney, HomeAndEndTurnToTheFirstAndTheLastAdapter)
 {
     openCarousel();

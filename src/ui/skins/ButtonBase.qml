@@ -1,13 +1,18 @@
 // What all push buttons share: a style name, an accessible name and the return key.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tamberu.Ui
 
 T.Button {
+    id: root
+
     property string styleName
     readonly property var styles: StyleSheet.of(styleName)
     // Enter presses it where nothing that has the focus takes the key; the page looks for the first one shown.
     property bool isDefault: styles.isDefault
+    // False for a button that shows only its icon: its accessible name is then its tool tip.
+    property bool showsLabel: true
 
     function activate() {
         if (checkable)
@@ -31,6 +36,18 @@ T.Button {
 
     Keys.onReturnPressed: event => clickByKey(event)
     Keys.onEnterPressed: event => clickByKey(event)
+    OnDemand {
+        active: !root.showsLabel && (root.hovered || root.visualFocus) && root.Accessible.name !== ""
+
+        Item {
+            ToolTipSkin {
+                parent: root
+                text: root.Accessible.name
+                visible: true
+            }
+        }
+    }
+
     // Qt leaves the focus with an item that is hidden, where the keys would still click it. On a page the focus then
     // goes on to a neighbour.
     onVisibleChanged: {
