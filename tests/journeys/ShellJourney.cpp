@@ -165,6 +165,15 @@ TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
     EXPECT_EQ(TileManager::getInstance()->deletedTiles().size(), 2);
 }
 
+TEST_F(ShellJourney, TheWindowKeepsItsMinimumWhereNoWindowManagerHoldsIt)
+{
+    startAtTheDashboard();
+    window()->resize(200, 150);
+    ASSERT_SOON(window()->size() == QSize(320, 320));
+    settle();
+    EXPECT_TRUE(isInView("plcLib") && isInView("btn_add"));
+}
+
 TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"
