@@ -119,7 +119,10 @@ void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn
     const QDir folder(
         qEnvironmentVariable("TAMBERU_TOUR_FOLDER", QCoreApplication::applicationDirPath() + "/../pictures"));
     folder.mkpath(".");
-    if (const QSize size = tourWindowSize(); size.isValid())
+    // The journey goes on at its own size: some of them tap at places in the window.
+    const QSize journeySize = window()->size();
+    const QSize size = tourWindowSize();
+    if (size.isValid())
         resize(size);
     for (int turn = 0; turn < 2; ++turn) {
         const QStringList parts{name, platform::Settings::getInstance()->text("device.profile"),
@@ -137,6 +140,8 @@ void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn
         EXPECT_TRUE(picture().save(folder.filePath(parts.join(u'.'))));
         rotate();
     }
+    if (size.isValid())
+        resize(journeySize);
 }
 
 } // namespace test
