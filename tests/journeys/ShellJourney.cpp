@@ -174,6 +174,31 @@ TEST_F(ShellJourney, TheWindowKeepsItsMinimumWhereNoWindowManagerHoldsIt)
     EXPECT_TRUE(isInView("plcLib") && isInView("btn_add"));
 }
 
+TEST_F(ShellJourney, TourOfTheWindowAtItsSmallestAndOnALargeScreen)
+{
+    useDevice("desktop");
+    startAtTheDashboard();
+    ASSERT_SOON(shows("plcLib"));
+    resize({1920, 1080});
+    const QRectF fullHd = placeOf("plcLib");
+    resize({3840, 2160});
+    EXPECT_EQ(placeOf("plcLib").size(), 2 * fullHd.size()) << "the content grows with the window";
+    tourStop("dashboard-large");
+    tap("menuButton");
+    EXPECT_TRUE(isInView("licensing"));
+    tourStop("menu-large");
+    tap("licensing");
+    tourStop("licensing-large");
+    back();
+    back();
+
+    resize(window()->minimumSize());
+    EXPECT_TRUE(isInView("plcLib") && isInView("domvari") && isInView("btn_add"));
+    tourStop("dashboard-smallest");
+    tap("menuButton");
+    tourStop("menu-smallest");
+}
+
 TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"
