@@ -5,15 +5,41 @@
 namespace ui {
 namespace {
 
-/// Only focus that the keyboard gave is kept: a field that a tap had focused must not open the soft keyboard again.
-bool isGivenByKeyboard(const QQuickItem &item)
+/// Whether the user works the window by keys: then, and only then, the focus is kept in sight. A finger or a mouse
+/// needs no focus ring, and a field that a tap had focused must not open the soft keyboard again.
+class InputWatch : public QObject
 {
-    const QVariant reason = item.property("focusReason");
-    if (!reason.isValid())
+public:
+    /// One for each window, which all its pages share.
+    static InputWatch &of(QQuickWindow &window)
+    {
+        auto *watch = dynamic_cast<InputWatch *>(window.findChild<QObject *>(NAME, Qt::FindDirectChildrenOnly));
+        return watch ? *watch : *new InputWatch(window);
+    }
+
+    bool isKeyboardInUse() const { return _keyboardInUse; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            _keyboardInUse = true;
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+            _keyboardInUse = false;
         return false;
-    const auto given = Qt::FocusReason(reason.toInt());
-    return given == Qt::TabFocusReason || given == Qt::BacktabFocusReason || given == Qt::ShortcutFocusReason;
-}
+    }
+
+private:
+    static constexpr auto NAME = "ui::InputWatch";
+
+    explicit InputWatch(QQuickWindow &window) : QObject(&window)
+    {
+        setObjectName(NAME);
+        window.installEventFilter(this);
+    }
+
+    bool _keyboardInUse = false;
+};
 
 QRectF sceneRectOf(const QQuickItem &item)
 {
@@ -32,9 +58,11 @@ void FocusKeeper::follow(QQuickWindow *window)
 {
     disconnect(_windowConnection);
     _window = window;
-    if (window)
-        _windowConnection =
-            connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::onActiveFocusItemChanged);
+    if (!window)
+        return;
+    InputWatch::of(*window);
+    _windowConnection =
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::onActiveFocusItemChanged);
 }
 
 void FocusKeeper::onActiveFocusItemChanged()
@@ -44,13 +72,13 @@ void FocusKeeper::onActiveFocusItemChanged()
         disconnect(_hiding);
         _focused = focused;
         _place = sceneRectOf(*focused);
-        _byKeyboard = isGivenByKeyboard(*focused);
+        _watching = true;
         // Qt leaves the focus with an item that is hidden, where the keys would still reach it.
         _hiding = connect(focused, &QQuickItem::visibleChanged, this, [this] {
-            if (_focused && !_focused->isVisible() && _focused->hasActiveFocus())
+            if (_focused && !_focused->isVisible() && _focused->hasActiveFocus() && isKeyboardInUse())
                 passOn();
         });
-    } else if (_byKeyboard) {
+    } else if (_watching) {
         // An item that is being deleted gives the focus away before it leaves the page, and may take it from the
         // page altogether on its way out; only after the event is it clear where the focus ended.
         QMetaObject::invokeMethod(this, &FocusKeeper::keepIfLost, Qt::QueuedConnection);
@@ -59,7 +87,7 @@ void FocusKeeper::onActiveFocusItemChanged()
 
 void FocusKeeper::keepIfLost()
 {
-    if (!_byKeyboard || !_window)
+    if (!_watching || !_window || !isKeyboardInUse())
         return;
     QQuickItem *focused = _window->activeFocusItem();
     const bool isNowhere = !focused || focused == _page || focused->isAncestorOf(_page);
@@ -69,10 +97,15 @@ void FocusKeeper::keepIfLost()
         passOn();
 }
 
+bool FocusKeeper::isKeyboardInUse() const
+{
+    return InputWatch::of(*_window).isKeyboardInUse();
+}
+
 void FocusKeeper::passOn()
 {
     disconnect(_hiding);
-    _byKeyboard = false;
+    _watching = false;
     if (_focused && _page->isAncestorOf(_focused))
         _place = sceneRectOf(*_focused);
     if (QQuickItem *next = nearestToLastPlace())
