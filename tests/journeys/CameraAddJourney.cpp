@@ -155,6 +155,20 @@ TEST_F(CameraAdding, EnterSaysYesWhereNothingHasTheFocusAndAFieldsOwnEnterAddsOn
     EXPECT_TRUE(active<CamSettingsView>());
 }
 
+TEST_F(CameraAdding, TourOfTheAdviceOnTheLabelsPasswordInTheSmallestWindow)
+{
+    useDevice("desktop");
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    resize(window()->minimumSize());
+    tap("buttonApply");
+    type("tin_password", site.hall.printedPassword());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    EXPECT_TRUE(isInView("Cam-1"));
+    tourStop("camera-default-password-smallest");
+}
+
 TEST_F(CameraAdding, ADemoCameraAddedFromTheDashboardHasItsNameAndNoSettings)
 {
     emptyTheHouse();

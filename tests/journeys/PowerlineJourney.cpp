@@ -99,6 +99,18 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     EXPECT_EQ(textOf("adapterName"), "Lounge");
 }
 
+TEST_F(PowerlineJourney, TourOfTheCarouselInTheSmallestWindow)
+{
+    useDevice("desktop");
+    openCarousel();
+    turnTo("Living room");
+    resize(window()->minimumSize());
+    EXPECT_TRUE(isInView("412 Mbit/s") && isInView("adapterName"));
+    for (const char *arrow : {"leftButton", "rightButton"})
+        EXPECT_FALSE(placeOf(arrow).intersects(placeOf("signalQuality"))) << arrow;
+    tourStop("powerline-carousel-smallest");
+}
+
 TEST_F(PowerlineJourney, AnArrowSaysWhereItLeadsOnHoverAndUnderTheKeyboard)
 {
     openCarousel();
