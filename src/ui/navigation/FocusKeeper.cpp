@@ -2,6 +2,9 @@
 
 #include <QQuickWindow>
 
+#include <cmath>
+#include <utility>
+
 namespace ui {
 namespace {
 

@@ -1,4 +1,5 @@
-// What all push buttons share: a style name, an accessible name and the return key.
+// What all push buttons share: a style name, an accessible name, the return key, and a tool tip where only the icon
+// shows.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
@@ -36,9 +37,11 @@ T.Button {
 
     Keys.onReturnPressed: event => clickByKey(event)
     Keys.onEnterPressed: event => clickByKey(event)
+
     OnDemand {
         active: !root.showsLabel && (root.hovered || root.visualFocus) && root.Accessible.name !== ""
 
+        // What OnDemand makes has to be an item; the tool tip is a pop-up.
         Item {
             ToolTipSkin {
                 parent: root
