@@ -73,7 +73,8 @@ Gateway::Gateway(const QString &name, const QHostAddress &address, Identity iden
 void Gateway::answerQuery(const QByteArray &query, const Endpoint &from)
 {
     const QByteArray question = dnsName("_http._tcp.local") + fields(quint16(12), quint16(1));
-    if (query.mid(2) != fields(quint16(0), quint16(1), quint16(0), quint32(0)) + question || !from.address.isLoopback())
+    if (query.mid(2) != fields(quint16(0), quint16(1), quint16(0), quint32(0)) + question || !from.address.isLoopback()
+        || !announces)
         return;
     ++queriesHeard;
 

@@ -29,6 +29,8 @@ public:
     /// What mDNS says about it.
     QString hostName;
     QList<QHostAddress> advertisedAddresses;
+    /// False once its responder has withdrawn the service: it answers no query, while zHCI and the portal go on.
+    bool announces = true;
     /// The zHCI values, by target and key: "Network/Management.Type".
     QMap<QString, QString> values;
     /// Keys whose writes it turns down.

@@ -102,7 +102,7 @@ void GatewayCloud::serveGateways()
 
     const auto serveStartPage = [this](const QString &resource, const QString &page) {
         routeGateway("GET", resource, [this, page](const Record &record, const Account &, const HttpRequest &) {
-            if (record.disabled || !record.externalAccess)
+            if (record.disabled || !record.externalAccess || has(Fault::Refusing))
                 return HttpResponse{503};
             const QString session = openSession();
             const QString title = record.location["name"].toString(record.name);

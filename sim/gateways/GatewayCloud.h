@@ -9,7 +9,8 @@
 namespace sim {
 
 /// It starts with three gateways: one on the local network, one that only the cloud reaches, and one that is offline.
-/// Other accounts have none.
+/// Other accounts have none. It is also the cloud's way to the gateways: while it refuses, the cloud answers 503 for
+/// every gateway's start page.
 class GatewayCloud : public Device
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "nativeextensions/push/PushNotification.h"
 #include "nativeextensions/system/System.h"
 #include "platform/LifeCycle.h"
+#include "platform/SystemBrowser.h"
 #include "plclib/NetworkTile.h"
 #include "tile/TileManager.h"
 #include "tile/menu/HomeMenuListButton.h"
@@ -38,6 +39,11 @@ TamberuMobile::TamberuMobile(QWindow *stage) : _tm(tile::TileManager::getInstanc
     connect(lifeCycle, &LifeCycle::activated, this,
             [] { common::MobileConnectionManager::getInstance()->readInterfaces(); });
     connect(lifeCycle, &LifeCycle::backRequested, this, &TamberuMobile::onBackKey);
+    // Whichever screen the user tapped on is still shown, or has just given way to the next.
+    connect(platform::SystemBrowser::getInstance(), &platform::SystemBrowser::failed, this, [this] {
+        if (ui::View *view = shownNavigator()->activeView())
+            view->setErrorString(common::LocalizationUtils::getString("views.home.browserFailed"));
+    });
 
     zcloud::LoginModel *loginModel = &_context.account.loginModel;
     zcloud::CloudSyncManager::instance()->setLoginModel(loginModel);

@@ -5,6 +5,7 @@
 #include "platform/LifeCycle.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemBrowser.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     }
 
     QObject::connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::exitRequested, &QCoreApplication::quit);
+    platform::SystemBrowser::useSystemOpener();
     const app::Launcher launcher(commandLine.arguments);
     return QGuiApplication::exec();
 }

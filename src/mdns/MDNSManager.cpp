@@ -108,6 +108,18 @@ void MDNSManager::readDatagrams()
     }
 }
 
+bool MDNSManager::isListed(const QString &address) const
+{
+    return std::ranges::any_of(_heard, [&](const Heard &heard) { return heard.entry->addresses().contains(address); });
+}
+
+bool MDNSManager::isAnnounced(const QString &address) const
+{
+    const auto named = _announced.constFind(address);
+    return (named != _announced.cend() && platform::Clock::current().elapsed() - *named <= TIMEOUT)
+           || isListed(address);
+}
+
 void MDNSManager::receive(QByteArrayView datagram)
 {
     auto entry = std::make_unique<DNSEntry>(DNSResponse::parse(datagram));
@@ -115,11 +127,17 @@ void MDNSManager::receive(QByteArrayView datagram)
     const platform::Clock::Duration now = platform::Clock::current().elapsed();
 
     const auto known = std::ranges::find_if(_heard, [&](const Heard &heard) { return heard.entry->equals(*entry); });
+    if (known == _heard.end() && std::ssize(_heard) >= MAX_ENTRIES)
+        return;
+    for (const QString &address : entry->addresses()) {
+        if (_announced.size() < MAX_ANNOUNCED_ADDRESSES || _announced.contains(address))
+            _announced.insert(address, now);
+    }
     if (known != _heard.end()) {
         known->lastTime = now;
         if (known->entry->copyPropertiersFrom(*entry))
             emit entriesChanged();
-    } else if (std::ssize(_heard) < MAX_ENTRIES) {
+    } else {
         _heard.push_back({std::move(entry), now});
         emit entriesChanged();
     }
@@ -128,6 +146,8 @@ void MDNSManager::receive(QByteArrayView datagram)
 void MDNSManager::dropSilentEntries()
 {
     const platform::Clock::Duration now = platform::Clock::current().elapsed();
+    _announced.removeIf(
+        [now](QHash<QString, platform::Clock::Duration>::iterator named) { return now - *named > TIMEOUT; });
     if (std::erase_if(_heard, [now](const Heard &heard) { return now - heard.lastTime > TIMEOUT; }) > 0)
         emit entriesChanged();
 }

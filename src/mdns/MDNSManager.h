@@ -22,6 +22,8 @@ public:
     static constexpr std::chrono::seconds TIMEOUT{30};
     /// Far more hosts than a home has. Anyone on the network can invent names, and each may cost a lookup.
     static constexpr qsizetype MAX_ENTRIES = 256;
+    /// A few for each entry. Any host can name addresses without end, and each is kept for the time-out.
+    static constexpr qsizetype MAX_ANNOUNCED_ADDRESSES = 4 * MAX_ENTRIES;
 
     void start();
     /// Also empties the list.
@@ -30,6 +32,11 @@ public:
 
     /// In the order in which they were first heard. Good until the next entriesChanged().
     QList<const DNSEntry *> entries() const;
+    /// Whether a listed entry has the IPv4 address.
+    bool isListed(const QString &address) const;
+    /// Whether a listed entry has the address, or a message has named it within the time-out. An entry holds only
+    /// the addresses of the last message for its host, and several hosts may send messages for the same one.
+    bool isAnnounced(const QString &address) const;
 
     /// Takes one datagram as if it had arrived.
     void receive(QByteArrayView datagram);
@@ -54,6 +61,8 @@ private:
     QUdpSocket *_socket = nullptr;
     common::SuspendTimer _timer{DELAY};
     std::vector<Heard> _heard;
+    /// When a message last named each address. It outlasts a stop, as the times of the entries do not.
+    QHash<QString, platform::Clock::Duration> _announced;
 };
 
 } // namespace mdns

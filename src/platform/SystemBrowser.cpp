@@ -5,18 +5,22 @@
 #include <QDesktopServices>
 #include <QLoggingCategory>
 
-namespace platform::SystemBrowser {
+namespace platform {
 namespace {
 Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.SystemBrowser")
 }
 
-bool open(const QUrl &url)
+bool SystemBrowser::open(const QUrl &url)
 {
     if (!isWebAddress(url)) {
         qCWarning(lc) << "Not opening an address with the scheme" << url.scheme();
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    qCWarning(lc) << "No browser could be started";
+    getInstance()->reportFailure(url);
+    return false;
 }
 
-} // namespace platform::SystemBrowser
+} // namespace platform

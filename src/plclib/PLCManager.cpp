@@ -142,8 +142,16 @@ void PLCManager::setAVLNPassword(const QString &password)
 
 void PLCManager::addRemote(const QString &securityId)
 {
-    if (!securityId.isEmpty())
-        sendForNetwork<Set::Local_Device_Commands_AddRemote>(securityId);
+    if (securityId.isEmpty())
+        return;
+    // Taken now, since a refresh that runs meanwhile may list the newcomer before the adapter confirms the ID. A list
+    // that a refresh has just emptied would take every adapter for a newcomer.
+    if (!_devices.isEmpty()) {
+        _listedWhenAdding.emplace();
+        for (const PLCDataPtr &record : _devices.records())
+            _listedWhenAdding->insert(record->macAddress());
+    }
+    sendForNetwork<Set::Local_Device_Commands_AddRemote>(securityId);
 }
 
 void PLCManager::leaveAVLN(const PLCDataPtr &adapter)
@@ -236,6 +244,14 @@ void PLCManager::onDevicesFound(const QList<zHCIDevice> &devices)
             record.mergeDiscovered(*discovered);
     });
     emit devicesFound();
+    // An adapter takes its time to join, so the newcomer may come with any later answer.
+    if (_listedBeforeAdding) {
+        if (const PLCDataPtr added = _devices.find(
+                [this](const PLCData &record) { return !_listedBeforeAdding->contains(record.macAddress()); })) {
+            _listedBeforeAdding.reset();
+            emit adapterAdded(added);
+        }
+    }
 }
 
 void PLCManager::onDataRatesFound(const QList<zHCIDataRate> &dataRates)
@@ -253,6 +269,7 @@ void PLCManager::onCommandSuccess(const zHCISetMessagePtr &message)
     } else if (const auto *leave = dynamic_cast<const Set::Remote_Device_Commands_LeaveAVLN *>(message.get())) {
         _devices.removeIf([&](const PLCData &record) { return record.macAddress() == leave->macAddress; });
     } else if (message->isAnyOf<Set::Local_Device_Commands_AddRemote>()) {
+        _listedBeforeAdding = std::exchange(_listedWhenAdding, std::nullopt);
         _devices.removeIf(std::not_fn(&PLCData::isLocal));
         _controller->send(std::make_shared<Query::Remote>());
     } else if (const auto *guest = dynamic_cast<const Set::AP2_Active *>(message.get())) {

@@ -7,6 +7,8 @@
 #include "plclib/model/AdapterList.h"
 #include "plclib/zhci/zHCIAnswer.h"
 
+#include <QSet>
+
 namespace plclib {
 
 class PLC_zHCI_AdapterFinder;
@@ -69,6 +71,8 @@ signals:
     void error(const plclib::zHCIErrorEvent &event);
     /// The guest access point has been switched.
     void guestAccountActiveFound(bool power, const QString &fromURL);
+    /// The first adapter listed after an accepted security ID that was not listed before it. It is in the list.
+    void adapterAdded(const plclib::PLCDataPtr &adapter);
     void zHCIAdapterFoundChanged();
     void isBuggedFirmwareChanged();
 
@@ -94,6 +98,10 @@ private:
     PLC_zHCI_AdapterFinder *_finder;
     zHCIMessageController *_controller;
     AdapterList _devices;
+    /// The adapters listed when a security ID was sent, and, once the ID has been accepted, until a newcomer has been
+    /// reported.
+    std::optional<QSet<QString>> _listedWhenAdding;
+    std::optional<QSet<QString>> _listedBeforeAdding;
     platform::Timer _searchPause{MIN_PAUSE_BETWEEN_SEARCHES, 1};
     QString _macAddress;
     bool _isSearchDue = false;

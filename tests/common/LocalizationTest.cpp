@@ -59,6 +59,33 @@ TEST_F(LocalizationTest, BothLanguagesHaveTheSameKeysAndPlaceholders)
     }
 }
 
+// A new search has one name wherever it is offered.
+TEST_F(LocalizationTest, ANewSearchHasOneNameEverywhere)
+{
+    for (const QString locale : {"en_US", "de_DE"}) {
+        const auto texts = shippedTexts(locale);
+        const QString dashboard = texts.value("views.home.HomeView.btn_rescan.label");
+        for (const char *key : {"views.PLC.PLCView.btn_refresh", "views.DomvariCarousel.refresh"})
+            EXPECT_EQ(texts.value(key), dashboard) << key << " in " << locale.toStdString();
+    }
+}
+
+// An ellipsis never wraps onto a line of its own, and a German one keeps its space before it.
+TEST_F(LocalizationTest, AnEllipsisStaysWithTheWordBeforeIt)
+{
+    for (const QString locale : {"en_US", "de_DE"}) {
+        const auto texts = shippedTexts(locale);
+        for (const auto &[key, value] : texts.asKeyValueRange()) {
+            for (qsizetype at = value.indexOf(u'…'); at >= 0; at = value.indexOf(u'…', at + 1)) {
+                const QChar before = at > 0 ? value[at - 1] : QChar();
+                const bool german = locale == "de_DE";
+                EXPECT_TRUE(before == QChar::Nbsp || (!german && before.isLetter()))
+                    << key.toStdString() << " in " << locale.toStdString();
+            }
+        }
+    }
+}
+
 // A literal counts as a key when it is dotted and begins as some text's key does; one that ends in a dot is a prefix.
 TEST_F(LocalizationTest, EveryKeyInTheCodeHasAText)
 {

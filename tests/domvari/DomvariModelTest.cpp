@@ -1,9 +1,11 @@
 #include "GatewayFixture.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "domvari/persistence/GatewaySecrets.h"
+#include "domvari/views/GatewayOpener.h"
 #include "mdns/MDNSManager.h"
 
 #include <QDirIterator>
+#include <QSignalSpy>
 
 using namespace domvari;
 using common::ConnectionType;
@@ -214,4 +216,124 @@ TEST_F(DomvariModelTest, AGatewayStaysLocalWhileTheBrowserRestsAndIsMissedOnceIt
     model().setActive(true);
     clock.advance(40s);
     EXPECT_FALSE(gateway(LOCAL)->localDevice());
+}
+
+TEST_F(DomvariModelTest, AGatewayThatStopsAnnouncingIsNoLongerLocalOnceItsEntryIsDropped)
+{
+    using mdns::MDNSManager;
+    int lookups = 0;
+    QObject::connect(&gateways.local.zhci, &sim::HttpServer::requested, [&](const sim::HttpRequest &request) {
+        lookups += request.query().value("key") == "SerialNumber";
+    });
+    qsizetype answers = 0;
+    const auto answered = [&] { return log.count("Found SerialNumber") - answers; };
+
+    // The entry goes at the browser's fourth tick. The periodic pass that is due at the same moment comes first and
+    // asks the entry once more, unless a load's pass is asking it already; the answers come before the tick or after.
+    enum class Load { None, AnsweredBeforeTheTick, AnsweredAfterTheTick };
+    const std::pair<Load, int> cases[] = {
+        {Load::None, 1}, {Load::AnsweredBeforeTheTick, 2}, {Load::AnsweredAfterTheTick, 1}};
+    for (const auto &[load, asked] : cases) {
+        SCOPED_TRACE(int(load));
+        restart();
+        gateways.local.setFault(sim::Fault::None);
+        gateways.local.announces = true;
+        this->load();
+        findLocalGateway();
+        gateways.local.announces = false;
+        clock.advance(MDNSManager::TIMEOUT + MDNSManager::DELAY - 1ms);
+        ASSERT_TRUE(gateway(LOCAL)->localDevice());
+        lookups = 0;
+        answers = log.count("Found SerialNumber");
+
+        if (load != Load::None) {
+            gateways.local.setFault(load == Load::AnsweredAfterTheTick ? sim::Fault::Slow : sim::Fault::None);
+            ASSERT_EQ(Outcome(model().load()).wait(), "result");
+            ASSERT_SOON(lookups == 1 && (load == Load::AnsweredAfterTheTick || answered() == 1));
+        }
+        clock.advance(1ms);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        clock.advance(sim::Device::SLOW_DELAY);
+        ASSERT_SOON(lookups == asked && answered() == asked);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+    }
+}
+
+TEST_F(DomvariModelTest, ASerialThatASecondHostClaimsOpensThroughTheCloudUntilOnlyOneClaimsIt)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    // It answers the query later than the gateway does, and so has the last word.
+    for (const bool copiesTheHostName : {false, true}) {
+        SCOPED_TRACE(copiesTheHostName);
+        restart();
+        load();
+        findLocalGateway();
+        sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), {.serialNumber = LOCAL, .title = "Town house"});
+        stranger.setFault(sim::Fault::Slow);
+        if (!copiesTheHostName)
+            stranger.hostName = "zumrak-domvari-hall.local";
+        int lookups = 0;
+        int logins = 0;
+        QObject::connect(&stranger.zhci, &sim::HttpServer::requested, [&] { ++lookups; });
+        QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+
+        const qsizetype answers = log.count("Found SerialNumber: http://127.0.0.51");
+        clock.advance(MDNSManager::DELAY + sim::Device::SLOW_DELAY);
+        ASSERT_SOON(lookups == 1);
+        clock.advance(sim::Device::SLOW_DELAY);
+        ASSERT_SOON(log.count("Found SerialNumber: http://127.0.0.51") > answers);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+
+        GatewayOpener opener(model());
+        const QSignalSpy failed(&opener, &GatewayOpener::failed);
+        const qsizetype cloudAsked = cloud.requests("GET", "/lightURL").size();
+        opener.open(gateway(LOCAL));
+        ASSERT_SOON(failed.size() == 1);
+        EXPECT_EQ(cloud.requests("GET", "/lightURL").size(), cloudAsked + 1);
+        EXPECT_EQ(logins, 0);
+
+        // Its claim lapses at the first matching pass after the time-out: a tick that drops its entry, or the
+        // periodic pass.
+        stranger.announces = false;
+        EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
+                                       2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
+        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+    }
+}
+
+TEST_F(DomvariModelTest, AGatewayThatHasMovedToAnotherAddressIsMatchedThereAtOnce)
+{
+    load();
+    findLocalGateway();
+    const sim::Gateway moved("moved", QHostAddress("127.0.0.52"), gateways.local.identity);
+    gateways.local.setFault(sim::Fault::Refusing);
+    clock.advance(mdns::MDNSManager::DELAY);
+    ASSERT_SOON(gateway(LOCAL)->localAddress() == "http://127.0.0.52");
+    EXPECT_TRUE(gateway(LOCAL)->localDevice());
+}
+
+TEST_F(DomvariModelTest, ASecondHostThatAnnouncesTheGatewaysNameFromTheStartTakesNoLoginEither)
+{
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    // Both answer each query at once, so the two take turns in one entry before either lookup has been answered.
+    const sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    int logins = 0;
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    load();
+    model().setActive(true);
+    ASSERT_SOON(log.count("is claimed by") == 1);
+    EXPECT_FALSE(gateway(LOCAL)->localDevice());
+
+    GatewayOpener opener(model());
+    const QSignalSpy failed(&opener, &GatewayOpener::failed);
+    opener.open(gateway(LOCAL));
+    ASSERT_SOON(failed.size() == 1);
+    EXPECT_EQ(logins, 0);
 }

@@ -210,7 +210,10 @@ TEST_F(AccountJourney, TourOfChangingThePasswordAndSigningOut)
     tourStop("change-password");
 
     submit("one thing", "another thing");
-    EXPECT_TRUE(shows(text("views.home.password.mismatch")));
+    // Told where it is mended, and the first field keeps saying what it is.
+    EXPECT_TRUE(item(text("views.home.password.mismatch"), item("passverify"))->isVisible());
+    EXPECT_TRUE(shows(text("views.home.ChangePasswordView.password")));
+    tourStop("change-password-mismatch");
     submit("short", "short");
     ASSERT_SOON(shows(text("zumrak.form.errors.user.password.tooShort")));
     EXPECT_EQ(home.cloud.requests("PUT", "/password").size(), 1);
@@ -265,7 +268,7 @@ TEST_F(AccountJourney, TourOfRegistering)
     choose("language", "zumrak.config.language.dutch");
     tap("buttonApply");
     ASSERT_SOON(shows(text("zumrak.form.errors.user.email.taken")));
-    EXPECT_TRUE(hasFocus("zumrakId") && isInView("zumrakId"));
+    EXPECT_TRUE(hasFocus("zumrakId") && isInView("zumrakId") && isInView(text("views.home.RegistrationView.access")));
     EXPECT_TRUE(shows(text("zumrak.form.errors.terms")));
     tourStop("registration-refused");
 

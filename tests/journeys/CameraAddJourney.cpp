@@ -54,11 +54,14 @@ TEST_F(CameraAdding, TourOfAddingTheCamerasAtHome)
     EXPECT_TRUE(hasFocus("tin_password"));
     type(site.hall.printedPassword());
     EXPECT_FALSE(showsText(site.hall.printedPassword()));
+    EXPECT_FALSE(shows("addedCamera"));
     tourStop("camera-add");
     site.garden.setPassword("my-own-one");
     key(Qt::Key_Return);
 
     ASSERT_TRUE(within(2s, [&] { return shows("tin_macAddress") && textOf("tin_macAddress") == site.garden.mac(); }));
+    EXPECT_TRUE(showsText(text("views.cam.AddView.added", {"Cam-1"})));
+    tourStop("camera-add-next");
     type("my-own-one");
     tap("buttonApply");
 
@@ -114,6 +117,25 @@ TEST_F(CameraAdding, TourOfAddingByMacAddressAndPassword)
     tap("btn_add");
     submit(site.boat.mac(), site.boat.password());
     EXPECT_TRUE(shows(text("popups.cam.AddDevice.error.AlreadyAdded")));
+}
+
+TEST_F(CameraAdding, WhatWasTypedOutlivesTheErrorScreen)
+{
+    emptyTheHouse();
+    own(site.garden, "Garden");
+    openCarousel();
+    tap("btn_add");
+    submit(site.garden.mac(), site.boat.password());
+    ASSERT_TRUE(shows(text("popups.cam.AddDevice.error.AlreadyAdded")));
+    tap("buttonClose");
+    ASSERT_TRUE(active<AddView>());
+    EXPECT_EQ(textOf("tin_macAddress"), site.garden.mac());
+
+    // The password was typed for the boat's camera, and is not typed again.
+    type("tin_macAddress", site.boat.mac());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_EQ(record().deviceId(), site.boat.deviceId());
 }
 
 TEST_F(CameraAdding, APhoneReadsTheLabel)

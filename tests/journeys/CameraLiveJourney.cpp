@@ -88,6 +88,9 @@ TEST_F(CameraLive, APhoneSwipesFromCameraToCameraAndRestsInTheBackground)
     own(site.garden, "Garden");
     own(site.hall, "Hall");
     openCarousel();
+    constexpr int MARGIN = 16;
+    EXPECT_GE(placeOf("picture").width(), window()->width() - 2 * MARGIN) << "upright, the preview has the width";
+    EXPECT_FALSE(placeOf("rightButton").intersects(placeOf("picture")));
     watch();
     swipe(Swipe::Right);
     EXPECT_TRUE(follows(site.garden.lens));
@@ -159,6 +162,9 @@ TEST_F(CameraLive, TourOfSnapshots)
     EXPECT_FALSE(common::Utils::avoidAppExitOnDeactivate());
     tap("button_snapshot");
     EXPECT_TRUE(common::Utils::avoidAppExitOnDeactivate());
+    EXPECT_TRUE(shows(common::Utils::isDesktop() ? text("views.cam.Snapshot.savedIn", {QDir::toNativeSeparators("~/Pictures")})
+                                                 : text("views.cam.Snapshot.savedToPhotos")));
+    tourStop("camera-snapshot-saved");
     ASSERT_EQ(pictures.entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(test::readFile(pictures.entryInfoList(QDir::Files)[0].filePath()).endsWith(shown.mid(2)));
 
@@ -257,9 +263,14 @@ TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
     tap("button_reconnect");
     ASSERT_TRUE(showsWithin(1s, "img"));
 
-    // After a short outage nobody has to do anything.
+    // After a short outage nobody has to do anything, and meanwhile no frame rate stands over the still picture.
+    pass(3s);
+    const QString rate = text("views.cam.CamFullScreenView.fps", {"15"});
+    ASSERT_TRUE(textOf("details").contains(rate));
     site.hall.setFault(sim::Fault::Silent);
-    pass(7s);
+    pass(2500ms);
+    EXPECT_TRUE(shows("img") && !textOf("details").contains(rate));
+    pass(4500ms);
     site.hall.setFault(sim::Fault::None);
     pass(3s);
     EXPECT_TRUE(follows(site.hall.lens));
@@ -288,7 +299,7 @@ TEST_F(CameraLive, TourOfATimeOutInTheSmallestWindow)
     tourStop("camera-live-timeout-smallest");
 }
 
-TEST_F(CameraLive, SilentRelaysAndASilentStreamAreTold)
+TEST_F(CameraLive, TourOfSilentRelaysAndASilentStream)
 {
     emptyTheHouse();
     own(site.boat, "Boat");
@@ -300,6 +311,7 @@ TEST_F(CameraLive, SilentRelaysAndASilentStreamAreTold)
     tap("camPage");
     ASSERT_TRUE(showsWithin(13s, text("views.cam.CamFullScreenView.offline")));
     expectPictureButtonsShownButOff();
+    tourStop("camera-live-offline");
     tap("buttonClose");
     nextPage();
     tap("camPage");

@@ -36,6 +36,18 @@ protected:
     }
 };
 
+TEST_F(CameraSettings, NothingCanBeAppliedUntilTheCameraHasToldItsSettings)
+{
+    startWith(site.hall);
+    site.hall.setFault(sim::Fault::Slow);
+    tap("btn_settings");
+    ASSERT_TRUE(active<CamSettingsView>()->waiting());
+    EXPECT_TRUE(!isEnabled("buttonApply") && isEnabled("buttonCancel"));
+    site.hall.setFault(sim::Fault::None);
+    ASSERT_TRUE(within(10s, [this] { return !active<CamSettingsView>()->waiting(); }));
+    EXPECT_TRUE(isEnabled("buttonApply"));
+}
+
 TEST_F(CameraSettings, TourOfChangingEverything)
 {
     startWith(site.hall);
@@ -139,6 +151,8 @@ TEST_F(CameraSettings, TourOfACameraOutOfReach)
     EXPECT_TRUE(active<CamSettingsView>());
     pass(1s);
     ASSERT_TRUE(shows(text("views.cam.UnableToConnectToDeviceView.read")));
+    // Both labels fit beside each other also on a small phone.
+    EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool() || item("btn_retry")->property("hideLabel").toBool());
     tourStop("camera-unreachable");
 
     back();
@@ -230,10 +244,33 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     EXPECT_THAT(home.cloudCameras.names(), IsEmpty());
 }
 
-TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
+TEST_F(CameraSettings, WhatWasChangedOutlivesTheResetQuestionAndTheCamerasAnswer)
 {
     startWith(site.hall);
     openSettings();
+    type("tin_name", "Front door");
+    tap("led");
+    type("tin_userPassword", "kept-while-asked");
+    tap("btn_reset");
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    tap("buttonCancel");
+    ASSERT_TRUE(active<CamSettingsView>());
+    ASSERT_TRUE(within(4s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); })) << "read again";
+    EXPECT_EQ(textOf("tin_name"), "Front door");
+    EXPECT_FALSE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected());
+
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<CamView>());
+    EXPECT_TRUE(site.hall.memory.isLedOff());
+    EXPECT_EQ(site.hall.password(), "kept-while-asked");
+    EXPECT_EQ(active<CamView>()->deviceName(), "Front door");
+}
+
+TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommandAndShowsWhatTheCameraHasThen)
+{
+    startWith(site.hall);
+    openSettings();
+    tap("led");
     tap("btn_reset");
     // As after a reload of the store. The camera still knows this client, and so sends no block with a login.
     record().setIp({});
@@ -241,6 +278,10 @@ TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommand)
     pass(100ms);
     EXPECT_EQ(site.hall.resets, 2);
     EXPECT_TRUE(active<CamSettingsView>());
+    const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
+    ASSERT_TRUE(within(8s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); }));
+    EXPECT_FALSE(site.hall.memory.isLedOff());
+    EXPECT_TRUE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected()) << "the switch is reset too";
 }
 
 TEST_F(CameraSettings, TheCamerasLeaveWithTheirAccountAndComeBackWithIt)

@@ -6,6 +6,7 @@
 #include "journeys/GatewayJourney.h"
 #include "mdns/MDNSManager.h"
 #include "platform/LifeCycle.h"
+#include "platform/SystemBrowser.h"
 #include "platform/SystemExtension.h"
 #include "support/Programs.h"
 #include "tile/views/HomeView.h"
@@ -124,6 +125,16 @@ TEST_F(GatewayJourney, TourOfOpeningInTheBrowser)
     startWithGateways();
     tap("openGateway");
     EXPECT_TRUE(active<NativeAppInfo43View>()) << "the notice comes once a run, the question never again";
+    tap(text("components.ButtonClose.label"));
+
+    log.allow("No browser could be started");
+    const test::FakeProgram opener(homeFolder(), "xdg-open", 3);
+    platform::SystemBrowser::useSystemOpener();
+    tap("openGateway");
+    ASSERT_SOON(showsText(text("views.home.browserFailed")));
+    EXPECT_TRUE(opener.wasCalled());
+    EXPECT_FALSE(shows("busyIndicator"));
+    tourStop("gateway-no-browser");
 }
 
 TEST_F(GatewayJourney, TheConsentResumesWithTheGatewayThatWasTapped)
@@ -149,7 +160,7 @@ TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
         {{404}, "errors.zcloud.unknownResource"},
         {{200, "{}"}, "error.zcloud.gateway.unreachable"},
         {{200, R"({"url": "file:///etc/passwd"})"}, "error.zcloud.gateway.unreachable"},
-        {{503}, "error.zcloud.gateway.unreachable"},
+        {{500}, "errors.zcloud.connection"},
     };
     for (const auto &[response, key] : cases) {
         home.cloud.route("GET", "/dv/gateways/*/lightURL", [response = response](auto &&...) { return response; });
@@ -174,6 +185,25 @@ TEST_F(GatewayJourney, TourOfTheCardsInTheSmallestWindow)
     for (const char *arrow : {"rightButton"})
         EXPECT_FALSE(placeOf(arrow).intersects(placeOf("openGateway"))) << arrow;
     tourStop("gateways-local-smallest");
+}
+
+TEST_F(GatewayJourney, AGatewayThatTheCloudCannotReachLeavesTheCloudAndTheOtherGatewaysOnline)
+{
+    useDevice("desktop"); // whose consent opens the browser
+    log.expect("Command failed: 503");
+    startWithGateways();
+    allowBrowser();
+    nextPage();
+    gateways.setFault(sim::Fault::Refusing);
+    tap("openGateway");
+    ASSERT_SOON(!shows("busyIndicator"));
+    EXPECT_EQ(textOf("gatewayError"), text("error.zcloud.gateway.unreachable"));
+
+    EXPECT_FALSE(model().isLanOnly());
+    EXPECT_FALSE(showsText(text("views.DomvariCarousel.lanOnly")));
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
+    for (const char *id : {LOCAL, REMOTE})
+        EXPECT_EQ(gateway(id)->state(), DomvariGatewayModel::State::Online) << id;
 }
 
 TEST_F(GatewayJourney, TourOfAGatewayOnTheLocalNetworkThatOpensWhileTheCloudIsAway)
@@ -217,10 +247,11 @@ TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
     log.allow("Command failed|could not be loaded");
     startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title")) && !shows(text("views.DomvariCarousel.unloaded.text")));
     tourStop("gateways-load-failed");
 
     gateways.records.removeLast();
-    tap("refreshButton");
+    tap("retryLoading");
     ASSERT_SOON(shows("Town house"));
     EXPECT_FALSE(showsText(text("errors.zcloud.unknownResource")));
 }
@@ -230,6 +261,7 @@ TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
     useDevice("android-phone");
     startWithGateways();
     EXPECT_EQ(active<DomvariCarousel>()->connectionType2(), "CONN_WIFI");
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.wifi.short")));
     const mdns::MDNSManager *search = mdns::MDNSManager::getInstance();
     platform::LifeCycle::getInstance()->setActive(false);
     EXPECT_FALSE(search->started());
@@ -239,6 +271,8 @@ TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
     common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Off);
     EXPECT_FALSE(search->started());
     EXPECT_EQ(textOf("infoText"), text("views.DomvariItem.noInternetConnection"));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.off.short"))
+                && !shows(text("views.DomvariCarousel.connection.wifi.short")));
     tourStop("gateways-no-network");
     common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Wifi);
     EXPECT_FALSE(shows("infoText"));

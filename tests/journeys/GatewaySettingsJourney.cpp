@@ -19,6 +19,7 @@ public:
 
     void apply() { tap(text("components.ButtonApply.label")); }
     void flip(const char *key) { tap(text(key)); }
+    QString pictureOfTheGateway() { return item("gatewayPicture")->property("image").toString(); }
     qsizetype cloudWrites() { return home.cloud.requests("PUT", LOCAL).size(); }
     QString value(const QString &key) { return gateways.local.values.value("Network/Management." + key); }
 };
@@ -30,7 +31,9 @@ TEST_F(GatewaySettingsJourney, TourOfChangingAllSettings)
     openSettings();
     tourStop("gateway-settings");
     flip("views.DomvariSettings.externalAccess");
+    EXPECT_EQ(pictureOfTheGateway(), "gateway");
     flip("views.DomvariSettings.statusLEDs");
+    EXPECT_EQ(pictureOfTheGateway(), "gateway_dark");
     flip("views.DHCPSettingsView.dhcp");
     type("tin_ip", "192.168.0.300");
     type("tin_networkmask", "255.255.254.1");
@@ -55,6 +58,7 @@ TEST_F(GatewaySettingsJourney, TourOfChangingAllSettings)
     clock.advance(DHCPModel::WAIT_TIME - 1ms);
     EXPECT_TRUE(active<DomvariSettingsView>());
     ASSERT_TRUE(clock.advanceUntil([this] { return active<DomvariCarousel>() != nullptr; }, 4s));
+    EXPECT_EQ(pictureOfTheGateway(), "gateway_dark") << "no lit LEDs in the carousel either";
 
     tap("editButton");
     EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
@@ -91,7 +95,7 @@ TEST_F(GatewaySettingsJourney, EnterInAFieldApplies)
     EXPECT_EQ(value("V4.IpAddress"), "192.168.0.30");
 }
 
-TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue)
+TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndKeepsWhatWasNotSaved)
 {
     openSettings();
     gateways.local.lockedKeys = QStringList{"Leds.AlwaysOff"};
@@ -100,12 +104,18 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue
     flip("views.DHCPSettingsView.dhcp");
     apply();
     ASSERT_SOON(active<tile::ErrorMessageView>());
-    EXPECT_TRUE(showsText(text("views.DomvariSettings.saveFailed") + "\nLeds.AlwaysOff: locked"));
+    // What the gateway said stands in small print under the sentence that says what to do.
+    EXPECT_EQ(textOf("errorText"), text("views.DomvariSettings.saveFailed"));
+    EXPECT_EQ(textOf("errorDetail"), "Leds.AlwaysOff: locked");
+    EXPECT_LT(item("errorDetail")->property("font").value<QFont>().pixelSize(),
+              item("errorText")->property("font").value<QFont>().pixelSize());
     EXPECT_EQ(value("Type"), "DHCP");
     tourStop("gateway-settings-failed");
     back();
-    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
-    EXPECT_TRUE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected()) << "saved";
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "still to be saved";
+    EXPECT_FALSE(gateway(LOCAL)->statusLEDsOff());
+    EXPECT_FALSE(active<DomvariSettingsView>()->dhcpSettingsView()->dhcp->isSelected());
 
     log.expect("failed: 404");
     home.cloud.route("PUT", "/dv/gateways/*", [](auto &&...) { return sim::HttpResponse{404}; });
@@ -113,7 +123,35 @@ TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndShowsWhatIsTrue
     apply();
     ASSERT_SOON(showsText(text("errors.zcloud.unknownResource")));
     back();
-    EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_TRUE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());
+    EXPECT_FALSE(gateway(LOCAL)->externalAccess());
+}
+
+TEST_F(GatewaySettingsJourney, TypedAddressesOutliveAFailedSaveAndANotification)
+{
+    useDevice("android-phone");
+    openSettings();
+    flip("views.DHCPSettingsView.dhcp");
+    type("tin_ip", "192.168.0.30");
+    type("tin_networkmask", "255.255.255.0");
+    gateways.local.lockedKeys = QStringList{"Management.Type"};
+    apply();
+    ASSERT_SOON(active<tile::ErrorMessageView>());
+    back();
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_EQ(textOf("tin_ip"), "192.168.0.30");
+
+    type("tin_default_gateway", "192.168.0.1");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_EQ(textOf("tin_default_gateway"), "192.168.0.1");
+
+    gateways.local.lockedKeys.clear();
+    apply();
+    ASSERT_TRUE(clock.advanceUntil([this] { return active<DomvariCarousel>() != nullptr; }, DHCPModel::WAIT_TIME + 4s));
+    EXPECT_THAT((QStringList{value("Type"), value("V4.IpAddress"), value("V4.PrefixLength"),
+                             value("V4.DefaultGateway.IpStatic")}),
+                ElementsAre("static", "192.168.0.30", "24", "192.168.0.1"));
 }
 
 TEST_F(GatewaySettingsJourney, ASaveGoesOnWhenTheUserLeaves)

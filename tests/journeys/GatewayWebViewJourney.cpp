@@ -133,6 +133,9 @@ TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
     gateways.setFaults({sim::Fault::Lossy}, 1);
     tap("openGateway");
     ASSERT_SOON(shows("retryButton"));
+    // A plain sentence, and what the web engine said in small print under it.
+    EXPECT_TRUE(shows(text("views.DomvariWebView.failed.help")));
+    EXPECT_TRUE(textOf("errorText").contains(" · net::ERR_")) << textOf("errorText").toStdString();
     tourStop("gateway-web-view-failed");
 
     gateways.setFault(sim::Fault::None);

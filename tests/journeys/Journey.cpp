@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "support/window/ItemSearch.h"
 #include "tile/TileManager.h"
+#include "tile/views/PushNotificationView.h"
 #include "tile/views/StartView.h"
 
 namespace test {
@@ -100,6 +101,17 @@ void Journey::leaveStartScreen()
     if (active<tile::StartView>())
         clock.advance(tile::StartView::GRACE);
     settle();
+}
+
+void Journey::passThroughTheInbox()
+{
+    // The token comes with the sign-in.
+    if (!waitUntil([this] { return home.push.isListening(home.push.tokens().value(0)); }))
+        throw std::runtime_error("the push service never got the application's token");
+    home.push.send(R"({"title": "Front door", "message": "The door was opened."})");
+    if (!waitUntil([this] { return active<tile::PushNotificationView>() != nullptr; }))
+        throw std::runtime_error("the notification opened no inbox");
+    back();
 }
 
 void Journey::stop()

@@ -53,6 +53,8 @@ public:
     }
 
     void back() { key(Qt::Key_Back); }
+    /// In an Android profile, once signed in: a notification opens the inbox over the screen shown, and Back leaves it.
+    void passThroughTheInbox();
     /// How often the application has asked to end.
     int exitRequests = 0;
 

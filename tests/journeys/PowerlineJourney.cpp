@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 #include "plclib/PLCManager.h"
+#include "plclib/views/DataRateView.h"
 #include "plclib/views/GuestAccountView.h"
 #include "plclib/views/PLCSettings.h"
 #include "plclib/views/PLCView.h"
@@ -59,6 +60,19 @@ public:
     sim::Powerline &network = home.powerline;
 };
 
+TEST_F(PowerlineJourney, TheBarKeepsItsLabelsOnAPhoneOnItsSideInBothLanguages)
+{
+    for (const char *language : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(language));
+        useDevice("android-phone");
+        openCarousel();
+        resize({700, 360});
+        for (const char *button : {"btn_start", "btn_refresh", "btn_add", "btn_security", "btn_config"})
+            EXPECT_FALSE(item(button)->property("hideLabel").toBool()) << button;
+    }
+}
+
 TEST_F(PowerlineJourney, TourOfOneAdapter)
 {
     openCarousel();
@@ -89,6 +103,8 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     tap("buttonApply");
     ASSERT_SOON(shows("infoText"));
     EXPECT_TRUE(network.livingRoom.guest->active);
+    EXPECT_FALSE(isEnabled("buttonApply"));
+    EXPECT_TRUE(isEnabled("buttonCancel"));
     tourStop("powerline-guest-restarting");
     clock.advance(GuestAccountView::RESTART_WAIT);
 
@@ -161,8 +177,9 @@ TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
     tap("btn_add");
     type("tin", network.spare.securityId);
     tap("buttonApply");
-    ASSERT_SOON(devices()->find(network.spare.mac));
-    turnTo("Qoru-1");
+    // The carousel shows the adapter that has just joined.
+    ASSERT_SOON(devices()->find(network.spare.mac) && textOf("adapterName") == "Qoru-1");
+    tourStop("powerline-added");
 
     turnTo("Study");
     tourStop("powerline-carousel-fair-link");
@@ -196,6 +213,61 @@ TEST_F(PowerlineJourney, TourOfTheWholeNetwork)
     EXPECT_EQ(log.count("copper"), 0);
 }
 
+TEST_F(PowerlineJourney, ATypedNameOutlivesTheScreensOpenedOverIt)
+{
+    openCarousel();
+    openSettingsOf("Living room");
+    type("tin_rename", "Lounge");
+    tap("dataRateButton");
+    ASSERT_TRUE(active<DataRateView>());
+    tap("buttonClose");
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+
+    tap("firmwareButton");
+    back();
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.livingRoom.name, "Lounge");
+
+    openSettingsOf("Lounge");
+    type("tin_rename", "Den");
+    tap("buttonCancel");
+    openSettingsOf("Lounge");
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+}
+
+TEST_F(PowerlineJourney, OnAPhoneATypedNameOutlivesTheInboxThatANotificationOpens)
+{
+    useDevice("android-phone");
+    openCarousel();
+    openSettingsOf("Living room");
+    type("tin_rename", "Lounge");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), "Lounge");
+    tap("buttonApply");
+    waitForPages();
+    EXPECT_EQ(network.livingRoom.name, "Lounge");
+}
+
+TEST_F(PowerlineJourney, OnAPhoneTheGuestSwitchOutlivesTheInboxThatANotificationOpens)
+{
+    useDevice("android-phone");
+    openCarousel();
+    openSettingsOf("Living room");
+    tap("guestButton");
+    ASSERT_SOON(shows("Maple House guests"));
+    ASSERT_FALSE(network.livingRoom.guest->active);
+    tap("guestSwitch");
+    passThroughTheInbox();
+    ASSERT_TRUE(active<GuestAccountView>());
+    tap("buttonApply");
+    ASSERT_SOON(shows("infoText"));
+    EXPECT_TRUE(network.livingRoom.guest->active);
+}
+
 TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
 {
     openCarousel();
@@ -213,6 +285,31 @@ TEST_F(PowerlineJourney, TourOfAnAdapterThatGoesSilentAndReturns)
     ASSERT_TRUE(clock.advanceUntil([] { return PLCManager::getInstance()->zHCIAdapterFound(); }, 15s));
     waitForPages();
     EXPECT_FALSE(shows("offlineMessage"));
+}
+
+TEST_F(PowerlineJourney, TourOfAnAdapterThatHasNotAnsweredItself)
+{
+    network.livingRoomHost.setFault(sim::Fault::Silent);
+    start();
+    ASSERT_SOON(PLCManager::getInstance()->zHCIAdapterFound());
+    if (!active<PLCView>())
+        tap(tileLabel());
+    openSettingsOf("Living room");
+    for (const char *row : {"guestButton", "webConfigButton"})
+        EXPECT_TRUE(shows(row) && !isEnabled(row)) << row;
+    EXPECT_TRUE(shows("silenceNote"));
+    tourStop("powerline-settings-silent");
+    tap("guestButton");
+    EXPECT_TRUE(active<PLCSettings>());
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    network.livingRoomHost.setFault(sim::Fault::None);
+    ASSERT_TRUE(clock.advanceUntil([this] { return isEnabled("guestButton"); }, 20s));
+    EXPECT_TRUE(isEnabled("webConfigButton"));
+    EXPECT_FALSE(shows("silenceNote"));
+    tap("guestButton");
+    ASSERT_TRUE(active<GuestAccountView>());
+    ASSERT_SOON(shows("Maple House guests"));
 }
 
 TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIsWanted)

@@ -83,6 +83,10 @@ TEST_F(PushJourney, TourOfTheInbox)
     EXPECT_EQ(navigator().length(), 3);
     EXPECT_EQ(findAll("inboxRow").size(), 2);
     tourStop("inbox");
+    EXPECT_FALSE(shows("moreBelow"));
+    rotate();
+    EXPECT_TRUE(shows("moreBelow")) << "on its side the phone shows that the list goes on";
+    rotate();
 
     receive(about(LOCAL, "<b>Markup</b>"));
     clock.advance(200ms);

@@ -1,5 +1,7 @@
 #include "journeys/Journey.h"
 
+#include "platform/SystemBrowser.h"
+#include "support/Programs.h"
 #include "tile/TileManager.h"
 #include "tile/views/HomeView.h"
 #include "tile/views/StartView.h"
@@ -27,14 +29,20 @@ public:
         release();
     }
 
+    /// From the dashboard, once the tile has come.
+    void removeTile(const char *name)
+    {
+        ASSERT_SOON(shows(name));
+        holdTile(name);
+        tap(name);
+        tap("buttonApply");
+        ASSERT_FALSE(shows(name));
+    }
+
     void removeRestartAndRescan(const std::function<bool()> &removalIsStored)
     {
         startAtTheDashboard();
-        ASSERT_SOON(shows("plcLib"));
-        holdTile("plcLib");
-        tap("plcLib");
-        tap("buttonApply");
-        EXPECT_FALSE(shows("plcLib"));
+        removeTile("plcLib");
         ASSERT_SOON(removalIsStored());
 
         stop();
@@ -72,6 +80,34 @@ TEST_F(ShellJourney, TourOfTheDashboard)
 
     TileManager::getInstance()->handleError("tour", text("error.zcloud.gateway.unreachable"));
     tourStop("error");
+}
+
+TEST_F(ShellJourney, TourOfAddingAfterATileWasRemoved)
+{
+    startAtTheDashboard();
+    removeTile("ipcam");
+    tap("btn_add");
+    EXPECT_TRUE(showsText(text("views.home.AddView.removed", {text("views.home.HomeView.btn_cam.label"),
+                                                              text("views.home.HomeView.btn_rescan.label")})));
+    tourStop("add-device-removed");
+    tap("buttonClose");
+    tap("btn_rescan");
+    ASSERT_SOON(shows("ipcam"));
+    tap("btn_add");
+    EXPECT_FALSE(shows("removedFamily"));
+}
+
+TEST_F(ShellJourney, TourOfAWebsiteThatNoBrowserOpens)
+{
+    log.allow("No browser could be started");
+    const test::FakeProgram opener(homeFolder(), "xdg-open", 3);
+    platform::SystemBrowser::useSystemOpener();
+    startAtTheDashboard();
+    tap("menuButton");
+    tap("website");
+    ASSERT_SOON(showsText(text("views.home.browserFailed")));
+    EXPECT_EQ(opener.arguments(), QStringList{text("popups.home.about.website.url")});
+    tourStop("menu-no-browser");
 }
 
 TEST_F(ShellJourney, TourOfTheStartScreen)

@@ -98,6 +98,22 @@ TEST_F(MDNSManagerTest, DropsEntriesAtTheFirstTickAfterThirtySilentSeconds)
     EXPECT_EQ(changes.size(), 1);
 }
 
+TEST_F(MDNSManagerTest, AnAddressCountsAsAnnouncedForTheTimeOutAfterAMessageLastNamedIt)
+{
+    manager->receive(answers({srv("a", "one.local"), a("10.0.0.1")}));
+    clock.advance(5s);
+    manager->receive(answers({srv("a", "one.local"), a("10.0.0.2")}));
+    EXPECT_FALSE(manager->isListed("10.0.0.1"));
+    EXPECT_TRUE(manager->isAnnounced("10.0.0.1")) << "another host may speak for the same name";
+
+    clock.advance(MDNSManager::TIMEOUT - 5s);
+    EXPECT_TRUE(manager->isAnnounced("10.0.0.1"));
+    clock.advance(1ms);
+    EXPECT_FALSE(manager->isAnnounced("10.0.0.1"));
+    EXPECT_TRUE(manager->isAnnounced("10.0.0.2"));
+    EXPECT_FALSE(manager->isAnnounced("10.0.0.3"));
+}
+
 TEST_F(MDNSManagerTest, AFloodOfNamesDoesNotPushOutWhatIsKnown)
 {
     for (int host = 0; host < MDNSManager::MAX_ENTRIES + 50; ++host)

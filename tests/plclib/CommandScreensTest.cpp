@@ -125,12 +125,17 @@ TEST_F(CommandScreensTest, TheRestartWaitCountsFromTheLastSuccessAndEndsOnReturn
 {
     prepare();
     show<GuestAccountView>(record(network.livingRoom));
+    tap("Apply");
     for (int count = 1; count <= 2; ++count) {
-        tap("Apply");
         ASSERT_SOON(successes.size() == count);
         clock.advance(24s);
         emit manager()->error({zHCIErrorEvent::HIDE});
         EXPECT_TRUE(shows("busyIndicator"));
+        EXPECT_FALSE(isEnabled("Apply"));
+        EXPECT_TRUE(isEnabled("Cancel"));
+        // The user cannot switch again meanwhile, but a second write that the adapter confirms counts all the same.
+        if (count == 1)
+            manager()->activateGuestAccount(true, record(network.livingRoom));
     }
     platform::LifeCycle::getInstance()->setActive(false);
     common::SuspendTimer::setActivated(false);

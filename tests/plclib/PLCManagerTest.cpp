@@ -78,6 +78,32 @@ TEST_F(PLCManagerTest, AdaptersLeaveAndJoinAndNoSecretIsLogged)
     EXPECT_EQ(log.count("s3cret|KQTM|apple-tree"), 0);
 }
 
+TEST_F(PLCManagerTest, TheAdapterThatAnAcceptedIdBringsIsToldOnce)
+{
+    QList<PLCDataPtr> added;
+    QObject::connect(manager(), &PLCManager::adapterAdded, &context,
+                     [&](const PLCDataPtr &adapter) { added << adapter; });
+    log.allow("refused|AddRemote");
+    manager()->addRemote("AAAA-AAAA-AAAA-AAAA");
+    ASSERT_FALSE(succeeds());
+    errors.clear();
+    network.spare.password = network.hallway.password; // it joins by other means
+    manager()->getDevices();
+    ASSERT_SOON(names().size() == 5);
+    EXPECT_THAT(added, ElementsAre()) << "a refused ID brings nobody";
+
+    manager()->leaveAVLN(record(network.spare));
+    ASSERT_TRUE(succeeds());
+    // A refresh that runs meanwhile may list the newcomer before the ID is confirmed.
+    manager()->addRemote(network.spare.securityId);
+    manager()->getDevices();
+    ASSERT_SOON(added.size() == 1);
+    EXPECT_EQ(added[0], record(network.spare));
+    manager()->getDevices();
+    ASSERT_SOON(names().size() == 5);
+    EXPECT_EQ(added.size(), 1);
+}
+
 TEST_F(PLCManagerTest, ResetsReachOneAdapterOrAllAndLeaveTheListAlone)
 {
     manager()->factoryReset(record(network.study));

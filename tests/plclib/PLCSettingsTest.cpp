@@ -18,7 +18,7 @@ public:
         if (isEnabled("tin_rename"))
             offers << "rename";
         for (const char *button : {"button_reset", "button_remove", "guestButton", "webConfigButton"}) {
-            if (shows(button))
+            if (shows(button) && isEnabled(button))
                 offers << button;
         }
         back();

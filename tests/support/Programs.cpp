@@ -4,12 +4,13 @@
 
 namespace test {
 
-FakeProgram::FakeProgram(const QDir &home, const QString &name)
+FakeProgram::FakeProgram(const QDir &home, const QString &name, int exitCode)
     : _record(home.filePath("bin/" + name + ".call")), _oldPath(qgetenv("PATH"))
 {
     const QString script = home.filePath("bin/" + name);
     writeFile(script,
-              "#!/bin/sh\nfor word; do printf '%s\\0' \"$word\"; done >\"$0.new\" && mv \"$0.new\" \"$0.call\"\n");
+              "#!/bin/sh\nfor word; do printf '%s\\0' \"$word\"; done >\"$0.new\" && mv \"$0.new\" \"$0.call\"\nexit "
+                  + QByteArray::number(exitCode) + "\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
     qputenv("PATH", home.filePath("bin").toLocal8Bit() + ':' + _oldPath);
 }

@@ -11,7 +11,8 @@ namespace test {
 class FakeProgram
 {
 public:
-    FakeProgram(const QDir &home, const QString &name);
+    /// It ends with `exitCode`, as a program that has failed at its task does with one other than 0.
+    FakeProgram(const QDir &home, const QString &name, int exitCode = 0);
     ~FakeProgram();
     Q_DISABLE_COPY_MOVE(FakeProgram)
 

@@ -72,6 +72,11 @@ constexpr Sample SAMPLES[] = {
      "required property var model; DeviceImage { anchors.fill: parent; anchors.bottomMargin: 40; "
      "image: model.display } } }",
      "rightButton"},
+    {"Carousel, narrow",
+     "CarouselSkin { Layout.fillWidth: true; implicitHeight: 170; arrowsBesideDots: true; carousel: form.carousel; "
+     "itemRenderer: Item { required property var model; DeviceImage { anchors.fill: parent; anchors.bottomMargin: 52; "
+     "image: model.display } } }",
+     "rightButton"},
     {"Button bar", "StyledButtonBarLayout { bar: form.infrared }", "InfraredOn"},
     {"Button bar, icons", "StyledButtonBarLayout { bar: form.orientation }", "CamOrientation1"},
     {"Slider", "HSliderSkin { to: 8; value: 4 }"},

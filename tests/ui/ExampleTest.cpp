@@ -1,4 +1,5 @@
 #include "support/window/ScreenTest.h"
+#include "ui/example/ProfileView.h"
 #include "ui/example/RenameView.h"
 
 namespace {
@@ -31,6 +32,35 @@ TEST_P(RenameViewTest, SavesAValidNameAndClosesWhenTheLampHasIt)
 
     emit lamp.saved();
     EXPECT_TRUE(isPopped());
+}
+
+TEST_P(RenameViewTest, KeepsWhatWasTypedWhileAnotherScreenCoversIt)
+{
+    useDevice(GetParam());
+    const QSignalSpy saves(&lamp, &example::Lamp::saveRequested);
+    lamp.name = "Hall";
+    show<example::RenameView>(&lamp);
+    type("name", "Küche");
+    tap("Blink when done");
+    show<example::ProfileView>();
+    back();
+    EXPECT_EQ(textOf("name"), "Küche");
+
+    // A name that the lamp got meanwhile is news, and wins over the one typed.
+    show<example::ProfileView>();
+    lamp.name = "Flur";
+    back();
+    EXPECT_EQ(textOf("name"), "Flur");
+    tap("Apply");
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0], (QVariantList{"Flur", true}));
+    emit lamp.saved();
+
+    show<example::RenameView>(&lamp);
+    type("name", "Keller");
+    tap("Cancel");
+    show<example::RenameView>(&lamp);
+    EXPECT_EQ(textOf("name"), "Flur");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenameViewTest, testing::Values("desktop", "android-phone"));

@@ -67,6 +67,48 @@ TEST_F(FormTest, ATextFieldFollowsTheUserAndTheScreen)
     EXPECT_EQ(input.text(), "x");
 }
 
+TEST_F(FormTest, AFieldMadeAnewTakesBackWhatWasTypedUntilTheProgramBringsNews)
+{
+    input.setText("Hall");
+    input.edit("Küche", 5);
+    const ui::Input::Typed typed = input.typed().value();
+
+    // What the new screen gives the field before and after it takes back what was typed.
+    const struct
+    {
+        QStringList before;
+        QStringList after;
+        QString shown;
+    } cases[] = {
+        {{}, {}, "Küche"},
+        {{"Hall"}, {}, "Küche"},
+        {{"Flur"}, {}, "Flur"},
+        {{}, {"Hall"}, "Küche"},
+        {{}, {"Flur"}, "Flur"},
+        {{}, {"Hall", "Flur"}, "Flur"},
+        {{"Hall"}, {"Hall"}, "Hall"},
+    };
+    for (const auto &[before, after, shown] : cases) {
+        SCOPED_TRACE((before.join(',') + " | " + after.join(',')).toStdString());
+        ui::TextInput anew;
+        const QSignalSpy changes(&anew, &ui::TextInput::change);
+        for (const QString &text : before)
+            anew.setText(text);
+        anew.retype(typed);
+        for (const QString &text : after)
+            anew.setText(text);
+        EXPECT_EQ(anew.text(), shown);
+        EXPECT_EQ(anew.typed().has_value(), shown == "Küche") << "carried on under the next screen";
+        EXPECT_EQ(changes.size(), before == QStringList{"Flur"} ? 0 : 1);
+    }
+
+    input.edit("Hall", 4);
+    EXPECT_FALSE(input.typed()) << "typed back to what it was";
+    input.edit("Küche", 5);
+    input.setText("Flur");
+    EXPECT_FALSE(input.typed()) << "the program's value wins";
+}
+
 TEST_F(FormTest, LimitsBindOnlyWhatTheUserAdds)
 {
     input.setRestrict("a-z\\-");

@@ -57,6 +57,27 @@ TEST_F(SkinTest, EveryButtonWorksByMouseTouchAndKeyboardAndDimsAsItShould)
     }
 }
 
+/// The contrast ratio of two colours, as readers of a screen measure it.
+double contrast(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(SkinTest, APlaceholderCanBeReadOnItsFieldAndOnThePage)
+{
+    QQuickItem *field = showQml("CustomTextInputSkin { placeholderText: 'Leave it empty' }");
+    const QColor prompt = field->property("placeholderTextColor").value<QColor>();
+    const QColor ground = field->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+    EXPECT_GE(contrast(prompt, ground), 4.5);
+    EXPECT_GE(contrast(prompt, showQml("Item { property color page: Theme.page }")->property("page").value<QColor>()), 4.5)
+        << "as a picker's prompt stands";
+}
+
 TEST_F(SkinTest, NeitherAHeldKeyNorAKeyOnAHiddenButtonClicks)
 {
     QQuickItem *button = showQml("FlatButtonSkin { text: 'Go' }");

@@ -184,7 +184,7 @@ TEST_F(CommandTest, OnlyTheCloudsStatusesReachTheLoginState)
 
     for (const int status : {403, 500})
         Outcome((new PortalCommand(serve({status}), &cloud))->internal_send()).wait();
-    for (const int status : {200, 400, 404, 415})
+    for (const int status : {200, 400, 404, 415, 503})
         Outcome(command(serve({status}))->execute()).wait();
     EXPECT_EQ(loginModel().lanStatus(), LoginModel::LanStatus::ONLINE);
     EXPECT_TRUE(loginModel().isLoggedIn());

@@ -125,7 +125,8 @@ void DomvariGatewayModel::setLocalAddress(const QString &address)
         _dhcpModel = std::make_unique<DHCPModel>(*zhci);
     _dhcpModel->load(address);
     zhci->getStatusLEDsOff(address)->addResponder(this, [this](const ResultEvent &event) {
-        _statusLEDsOff = ZhciDAO::valueOf(event, "AlwaysOff") == "yes";
+        assign(this, _statusLEDsOff, ZhciDAO::valueOf(event, "AlwaysOff") == "yes",
+               &DomvariGatewayModel::statusLEDsOffChanged);
         _otherChanged = false;
     });
 }
@@ -140,7 +141,7 @@ QString DomvariGatewayModel::localUrl() const
 
 void DomvariGatewayModel::setStatusLEDsOff(bool off)
 {
-    _statusLEDsOff = off;
+    assign(this, _statusLEDsOff, off, &DomvariGatewayModel::statusLEDsOffChanged);
     _otherChanged = true;
 }
 

@@ -129,6 +129,7 @@ signals:
     void localDeviceChanged();
     void localAddressChanged();
     void errorStringChanged();
+    void statusLEDsOffChanged();
 
 private:
     common::Token loadLocation();

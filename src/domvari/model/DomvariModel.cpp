@@ -66,8 +66,8 @@ void DomvariModel::endLoad(const QString &error)
 void DomvariModel::onListLoaded()
 {
     store();
-    // One unreachable gateway is enough to cast doubt on the cloud. A refresh need not wait for the next ping to end
-    // it.
+    // An unexpected answer of the cloud casts doubt on it. A list that arrives need not wait for the next ping to end
+    // that doubt.
     daos()->getDAO<LanOnlyDetectionDAO>()->changeOnlineStatus(true);
     // The periodic sync has made up for a load that failed, and so owes the statuses too.
     if (!_loadError.isEmpty()) {

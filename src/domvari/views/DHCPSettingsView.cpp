@@ -6,7 +6,7 @@
 
 namespace domvari {
 
-DHCPSettingsView::DHCPSettingsView()
+DHCPSettingsView::DHCPSettingsView(QObject *parent) : QObject(parent)
 {
     QList<ui::Validator *> validators;
     for (ui::TextInput *field : addressFields()) {

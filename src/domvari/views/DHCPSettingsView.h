@@ -24,7 +24,7 @@ class DHCPSettingsView : public QObject
     Q_PROPERTY(bool enableInput READ enableInput NOTIFY enableInputChanged)
 
 public:
-    DHCPSettingsView();
+    explicit DHCPSettingsView(QObject *parent = nullptr);
 
     /// Shows the model, which may be null, and writes the user's changes into it.
     void setDhcpModel(DHCPModel *model);

@@ -113,6 +113,11 @@ void DomvariCarousel::makeCards()
     followLoading();
 }
 
+bool DomvariCarousel::hasLoadFailed() const
+{
+    return !loadedDone() && !_model.loadError().isEmpty();
+}
+
 void DomvariCarousel::followLoading()
 {
     const bool nothingToCome = loadedDone() ? _model.gateways().items().isEmpty() : _model.hasLoadEnded();
@@ -143,8 +148,15 @@ void DomvariCarousel::endWaiting()
     followConnection();
 }
 
+QString DomvariCarousel::shownConnection() const
+{
+    return MobileConnectionManager::getInstance()->isConnected() ? _connectionType2
+                                                                 : platform::toString(ConnectionType::Off);
+}
+
 void DomvariCarousel::followConnection()
 {
+    emit connectionType2Changed();
     if (!MobileConnectionManager::getInstance()->isConnected()) {
         _loadStatusTimer.stop();
         configureMessageToDisplay(true, getString("views.DomvariItem.noInternetConnection"), false);
@@ -256,8 +268,7 @@ void DomvariCarousel::showAddress(const QString &address, const QString &fragmen
     }
     // Tells the web interface that it runs in the phone's own browser.
     const QString marker = !Utils::isAndroid() ? "" : address.contains(u'?') ? "&ifa=1" : "?ifa=1";
-    if (!platform::SystemBrowser::open(QUrl(address + marker + fragment)))
-        setErrorString(getString("views.DomvariCarousel.noBrowser"));
+    platform::SystemBrowser::open(QUrl(address + marker + fragment));
 }
 
 } // namespace domvari

@@ -17,9 +17,11 @@ class DomvariCarousel : public ui::BaseStatesView
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(ui::Carousel *carousel READ carousel CONSTANT)
     Q_PROPERTY(QString connectionType2 READ connectionType2 NOTIFY connectionType2Changed)
+    Q_PROPERTY(QString shownConnection READ shownConnection NOTIFY connectionType2Changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY gatewaysChanged)
     Q_PROPERTY(bool loadedDone READ loadedDone NOTIFY gatewaysChanged)
     Q_PROPERTY(bool lanOnly READ isLanOnly NOTIFY gatewaysChanged)
+    Q_PROPERTY(bool loadFailed READ hasLoadFailed NOTIFY gatewaysChanged)
     Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY gatewaysChanged)
     Q_PROPERTY(QString invitationLink READ invitationLink CONSTANT)
 
@@ -35,9 +37,13 @@ public:
     ui::Carousel *carousel() { return &_carousel; }
     /// "CONN_OFF", "CONN_WIFI" or "CONN_MOBILE" by the screen's own reading; "-" before the first.
     QString connectionType2() const { return _connectionType2; }
+    /// The reading, but no network at all while the connectivity monitor finds none.
+    QString shownConnection() const;
     bool canEdit() const;
     bool loadedDone() const;
     bool isLanOnly() const;
+    /// No list has come, and the last try to get it has failed.
+    bool hasLoadFailed() const;
     bool isRefreshing() const { return _isRefreshing; }
     QString invitationLink() const;
 

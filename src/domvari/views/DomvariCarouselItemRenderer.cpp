@@ -67,6 +67,7 @@ DomvariCarouselItemRenderer::DomvariCarouselItemRenderer(std::shared_ptr<Domvari
     connect(_gateway.get(), &DomvariGatewayModel::localAddressChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::stateChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::errorStringChanged, this, &Card::changed);
+    connect(_gateway.get(), &DomvariGatewayModel::statusLEDsOffChanged, this, &Card::changed);
     checkStatus();
 }
 
@@ -84,6 +85,11 @@ QString DomvariCarouselItemRenderer::place() const
 QString DomvariCarouselItemRenderer::gatewayId() const
 {
     return _gateway->gatewayId();
+}
+
+QString DomvariCarouselItemRenderer::picture() const
+{
+    return _gateway->statusLEDsOff() ? "gateway_dark" : "gateway";
 }
 
 bool DomvariCarouselItemRenderer::mustDisplayID() const

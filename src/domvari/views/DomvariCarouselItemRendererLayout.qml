@@ -51,7 +51,7 @@ Item {
                 Layout.preferredHeight: Math.max(0, Math.min(room, drawingSize.height))
                 Layout.preferredWidth: Layout.preferredHeight * drawingSize.width / drawingSize.height
                 visible: Layout.preferredHeight >= 64
-                image: "gateway"
+                image: root.card.picture
                 opacity: root.card.deviceEnabled ? 1 : Theme.disabledOpacity
 
                 TapHandler {

@@ -11,32 +11,43 @@ BaseStatesViewLayout {
     required property DomvariCarousel view
 
     readonly property var connections: ({
-        "CONN_WIFI": { "icon": "extra/WiFi", "text": "views.DomvariCarousel.connection.wifi" },
-        "CONN_MOBILE": { "icon": "normal_40x40/DataRate", "text": "views.DomvariCarousel.connection.mobile" },
-        "CONN_OFF": { "icon": "extra/Offline", "text": "views.DomvariCarousel.connection.off" }
+        "CONN_WIFI": { "icon": "extra/WiFi", "text": "views.DomvariCarousel.connection.wifi", "short": "views.DomvariCarousel.connection.wifi.short" },
+        "CONN_MOBILE": { "icon": "normal_40x40/DataRate", "text": "views.DomvariCarousel.connection.mobile", "short": "views.DomvariCarousel.connection.mobile.short" },
+        "CONN_OFF": { "icon": "extra/Offline", "text": "views.DomvariCarousel.connection.off", "short": "views.DomvariCarousel.connection.off.short" }
     })
-    readonly property var connection: connections[view.connectionType2]
+    readonly property var connection: connections[view.shownConnection]
 
     title: Texts.get("views.home.HomeView.btn_domvari.label")
     backgroundColor: Theme.surface
     centerContent: true
 
     actionContent: Item {
-        implicitWidth: Theme.touchSize
+        // The label keeps the title's distance from the edge.
+        implicitWidth: Math.max(Theme.touchSize, connectionShown.visible ? connectionShown.implicitWidth + Theme.grid : 0)
         implicitHeight: Theme.touchSize
 
-        Item {
-            anchors.fill: parent
-            visible: !Device.isDesktop && !root.view.refreshing
+        RowLayout {
+            id: connectionShown
+            objectName: "connection"
+            anchors.verticalCenter: parent.verticalCenter
+            x: parent.width > width + Theme.grid ? Math.round((parent.width - width) / 2) : 0
+            spacing: 6
+            visible: !Device.isDesktop && !root.view.refreshing && root.connection !== undefined
             Accessible.role: Accessible.Indicator
             Accessible.name: root.connection ? Texts.get(root.connection.text) : ""
 
             Icon {
-                anchors.centerIn: parent
-                width: Theme.iconSize
-                height: Theme.iconSize
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
                 name: root.connection?.icon ?? ""
                 color: Theme.inverseMuted
+            }
+
+            Label {
+                text: root.connection ? Texts.get(root.connection.short) : ""
+                color: Theme.inverseMuted
+                font: Theme.captionFont
+                Accessible.ignored: true
             }
         }
 
@@ -81,14 +92,30 @@ BaseStatesViewLayout {
             color: Theme.brand
         }
 
+        readonly property var texts: root.view.loadedDone
+            ? ["views.DomvariCarousel.empty.title", "views.DomvariCarousel.empty.text"]
+            : root.view.loadFailed ? ["views.DomvariCarousel.failed.title", "views.DomvariCarousel.failed.text"]
+            : ["views.DomvariCarousel.unloaded.title", "views.DomvariCarousel.unloaded.text"]
+
         Heading {
-            text: Texts.get(root.view.loadedDone ? "views.DomvariCarousel.empty.title" : "views.DomvariCarousel.unloaded.title")
+            text: Texts.get(parent.texts[0])
             horizontalAlignment: Text.AlignHCenter
         }
 
         Hint {
-            text: Texts.get(root.view.loadedDone ? "views.DomvariCarousel.empty.text" : "views.DomvariCarousel.unloaded.text")
+            text: Texts.get(parent.texts[1])
             horizontalAlignment: Text.AlignHCenter
+        }
+
+        FlatButtonSkin {
+            objectName: "retryLoading"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.view.loadFailed
+            enabled: !root.view.refreshing
+            styleName: "Outline"
+            iconName: "normal_40x40/Refresh"
+            text: Texts.get("views.DomvariCarousel.refresh")
+            onClicked: root.view.refresh()
         }
 
         FlatButtonSkin {

@@ -45,9 +45,10 @@ private:
     DomvariModel &_model;
     QPointer<DomvariGatewayModel> _editItem;
     bool _accessChanged = false;
-    ui::ToggleSwitchWithLabel _externalAccessFlag;
-    ui::ToggleSwitchWithLabel _statusLEDsOn;
-    DHCPSettingsView _dhcpSettingsView;
+    // Children, as every input of a screen is.
+    ui::ToggleSwitchWithLabel _externalAccessFlag{this};
+    ui::ToggleSwitchWithLabel _statusLEDsOn{this};
+    DHCPSettingsView _dhcpSettingsView{this};
 };
 
 } // namespace domvari

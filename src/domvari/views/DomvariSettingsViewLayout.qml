@@ -28,9 +28,10 @@ BaseStatesViewLayout {
             spacing: Theme.margin
 
             DeviceImage {
+                objectName: "gatewayPicture"
                 Layout.preferredWidth: 8 * Theme.grid
                 Layout.preferredHeight: 10 * Theme.grid
-                image: "gateway"
+                image: root.view.statusLEDsOn.selected ? "gateway" : "gateway_dark"
             }
 
             ColumnLayout {

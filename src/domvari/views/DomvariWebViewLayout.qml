@@ -27,9 +27,14 @@ ViewLayout {
                 text: Texts.get("views.DomvariWebView.failed")
                 horizontalAlignment: Text.AlignHCenter
             },
-            Hint {
+            Label {
+                text: Texts.get("views.DomvariWebView.failed.help")
+                horizontalAlignment: Text.AlignHCenter
+            },
+            // The error's number and the web engine's words for it, on one line.
+            TechnicalDetail {
                 objectName: "errorText"
-                text: root.view.errorText
+                text: root.view.errorText.split("\n").filter(part => part !== "").join(" · ")
                 horizontalAlignment: Text.AlignHCenter
             },
             RowLayout {

@@ -3,7 +3,8 @@ import QtQuick
 import Tamberu.Ui
 
 Item {
-    function play() {
+    function play(where: string) {
+        label.text = where
         photoEffect.restart()
     }
 
@@ -19,7 +20,7 @@ Item {
     Rectangle {
         id: note
         anchors.centerIn: parent
-        width: label.implicitWidth + 2 * Theme.margin
+        width: Math.min(label.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin)
         height: Theme.touchSize
         radius: height / 2
         color: Theme.deep
@@ -30,8 +31,9 @@ Item {
             id: label
             objectName: "snapshotSaved"
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+            elide: Text.ElideMiddle
             color: Theme.inverse
-            text: Texts.get("views.cam.Snapshot.saved")
             Accessible.role: Accessible.AlertMessage
         }
     }

@@ -22,9 +22,22 @@ constexpr const char *QUALITY_KEYS[] = {
     "views.cam.CamSettingsView.quality.highest",
 };
 
+/// The step of a pair; a pair that has none shows at the last.
+int stepOf(DevParameters::Resolution resolution, DevParameters::Quality quality)
+{
+    const auto step = std::ranges::find(STEPS, std::pair(resolution, quality)) - std::begin(STEPS);
+    return std::min(static_cast<int>(step), VideoQualityHSlider::maximum());
+}
+
 } // namespace
 
 void VideoQualityHSlider::init(DevParameters::Resolution resolution, DevParameters::Quality quality)
+{
+    if (programSets(stepOf(resolution, quality)))
+        store(resolution, quality);
+}
+
+void VideoQualityHSlider::store(DevParameters::Resolution resolution, DevParameters::Quality quality)
 {
     _resolution = resolution;
     _quality = quality;
@@ -38,14 +51,20 @@ int VideoQualityHSlider::maximum()
 
 int VideoQualityHSlider::value() const
 {
-    const auto step = std::ranges::find(STEPS, std::pair(_resolution, _quality)) - std::begin(STEPS);
-    return std::min(static_cast<int>(step), maximum());
+    return stepOf(_resolution, _quality);
 }
 
 void VideoQualityHSlider::setValue(int value)
 {
     const auto [resolution, quality] = STEPS[std::clamp(value, 0, maximum())];
     init(resolution, quality);
+}
+
+void VideoQualityHSlider::move(int value)
+{
+    const auto [resolution, quality] = STEPS[std::clamp(value, 0, maximum())];
+    userSets();
+    store(resolution, quality);
     emit change();
 }
 

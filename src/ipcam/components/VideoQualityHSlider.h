@@ -2,22 +2,21 @@
 #pragma once
 
 #include "ipcam/model/DevParameters.h"
-
-#include <QtQml/qqmlregistration.h>
+#include "ui/forms/Input.h"
 
 namespace ipcam {
 
-class VideoQualityHSlider : public QObject
+class VideoQualityHSlider : public ui::Input
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The settings screen has it")
-    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
     Q_PROPERTY(int maximum READ maximum CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY valueChanged)
 
 public:
-    using QObject::QObject;
+    explicit VideoQualityHSlider(QObject *parent = nullptr) : Input(parent) { }
 
     /// A pair that has no step shows at the last one, and is kept until the thumb is moved.
     void init(DevParameters::Resolution resolution, DevParameters::Quality quality);
@@ -26,16 +25,18 @@ public:
 
     int value() const;
     void setValue(int value);
+    /// For the layout: the user moved the thumb to `value`.
+    Q_INVOKABLE void move(int value);
     static int maximum();
     /// Such as "640 × 480, fine".
     QString text() const;
 
 signals:
     void valueChanged();
-    /// The thumb was moved.
-    void change();
 
 private:
+    void store(DevParameters::Resolution resolution, DevParameters::Quality quality);
+
     DevParameters::Resolution _resolution = DevParameters::Resolution::R320x240;
     DevParameters::Quality _quality = DevParameters::Quality::Middle;
 };

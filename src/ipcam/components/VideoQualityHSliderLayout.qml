@@ -25,7 +25,7 @@ Card {
         value: root.slider.value
         Accessible.name: Texts.get("views.cam.CamSettingsView.quality")
         Accessible.description: root.slider.text
-        onMoved: root.slider.value = Math.round(value)
+        onMoved: root.slider.move(Math.round(value))
     }
 
     RowLayout {

@@ -1,5 +1,6 @@
 #include "ipcam/snapshot/SnapshotFiles.h"
 
+#include "common/utils/LocalizationUtils.h"
 #include "common/utils/Utils.h"
 #include "nativeextensions/mail/Mail.h"
 #include "nativeextensions/system/System.h"
@@ -88,6 +89,18 @@ bool save(const Snapshot &snapshot)
     return path
            && UDP::getInstance()->saveSnapshot(*path, snapshot.rotation, Snapshot::EXIF_LENGTH, attachmentsOf(*path),
                                                details);
+}
+
+QString savedWhere()
+{
+    using common::LocalizationUtils::getString;
+    if (!Utils::isDesktop())
+        return getString("views.cam.Snapshot.savedToPhotos");
+    QString folder = QDir::toNativeSeparators(nativeextensions::System::getPicturePath());
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (folder.startsWith(home + QDir::separator()))
+        folder.replace(0, home.size(), "~");
+    return getString("views.cam.Snapshot.savedIn", {folder});
 }
 
 bool share(const Snapshot &snapshot)

@@ -10,6 +10,8 @@ namespace ipcam::SnapshotFiles {
 bool supportsAddBitmapData();
 
 bool save(const Snapshot &snapshot);
+/// Where save() puts a picture, in words for its owner: the folder on a desktop, the photo library elsewhere.
+QString savedWhere();
 /// Opens a new mail with the picture attached.
 bool share(const Snapshot &snapshot);
 

@@ -30,7 +30,7 @@ constexpr auto INVALID = "Invalid";
 
 } // namespace
 
-AddView::AddView() : _manager(CamManager::getInstance())
+AddView::AddView(QString addedCamera) : _manager(CamManager::getInstance()), _addedCamera(std::move(addedCamera))
 {
     _macAddress->setRestrict("0-9A-Fa-f");
     _macAddress->setMaxChars(MAC_LENGTH);
@@ -207,7 +207,7 @@ void AddView::onImage(const IPCamImageReceivedEvent &event)
     if (const auto lanDeviceId = dataAs<QString>(); !lanDeviceId.isEmpty()) {
         _manager->doneLanDevice(lanDeviceId);
         if (const auto next = _manager->nextNewLanDevice())
-            navigator()->pushView(ui::viewOf<AddView>(), *next);
+            navigator()->pushView(ui::viewOf<AddView>(cam->name()), *next);
     }
 }
 

@@ -25,12 +25,14 @@ class AddView : public ui::BaseStatesView
     Q_PROPERTY(ui::TextInput *password MEMBER _password CONSTANT)
     Q_PROPERTY(Panel panel READ panel NOTIFY panelChanged)
     Q_PROPERTY(bool canScan READ canScan CONSTANT)
+    Q_PROPERTY(QString addedCamera MEMBER _addedCamera CONSTANT)
 
 public:
     enum class Panel { Form, Checking, Error };
     Q_ENUM(Panel)
 
-    AddView();
+    /// `addedCamera` names the camera that the screen before this one has just added.
+    explicit AddView(QString addedCamera = {});
 
     Panel panel() const { return _panel; }
     static bool canScan();
@@ -59,6 +61,7 @@ private:
     void onScan(const nativeextensions::ScannerResultEvent &result);
 
     CamManager *_manager;
+    const QString _addedCamera;
     ui::TextInput *_macAddress = new ui::TextInput(this);
     ui::TextInput *_password = new ui::TextInput(this);
     Panel _panel = Panel::Form;

@@ -37,6 +37,38 @@ BaseStatesViewLayout {
         }
     }
 
+    // The form that follows an added camera by itself says so, or the user could take it for the first one again.
+    Rectangle {
+        objectName: "addedCamera"
+        Layout.fillWidth: true
+        visible: root.view.addedCamera !== ""
+        implicitHeight: added.implicitHeight
+        color: Theme.brandTint
+        radius: Theme.radius
+
+        RowLayout {
+            id: added
+            x: 12
+            width: parent.width - 2 * x
+            spacing: Theme.grid
+
+            Icon {
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                name: "normal_40x40/Apply"
+                color: Theme.success
+            }
+
+            Label {
+                topPadding: 14
+                bottomPadding: 14
+                font: Theme.smallFont
+                text: Texts.get("views.cam.AddView.added", [root.view.addedCamera])
+                Accessible.role: Accessible.AlertMessage
+            }
+        }
+    }
+
     RowLayout {
         spacing: Theme.margin
 

@@ -3,6 +3,7 @@
 #include "common/utils/LocalizationUtils.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
+#include "ipcam/snapshot/SnapshotFiles.h"
 #include "ipcam/stream/JpgBuilder.h"
 #include "ipcam/utils/DataTransferMeasure.h"
 #include "ipcam/views/SnapshotView.h"
@@ -70,6 +71,7 @@ CamFullScreenView::CamFullScreenView() : _manager(CamManager::getInstance())
             [this] { common::assign(this, _busyShown, true, &CamFullScreenView::waitChanged); });
     connect(&_connectingDelay, &Timer::completed, this,
             [this] { common::assign(this, _connectingShown, true, &CamFullScreenView::waitChanged); });
+    connect(&_stallDelay, &Timer::completed, this, [this] { setStalled(true); });
     connect(&_imageTimeOut, &Timer::tick, this, &CamFullScreenView::onImageTimeOut);
     connect(&_imageTimeOut, &Timer::completed, this, [this] {
         if (isConnected())
@@ -106,7 +108,7 @@ void CamFullScreenView::listenToCamera()
         listen(_manager, opened, [this] { _manager->setLoopGetImage(true); });
     listen(_manager, &CamManager::relayFailed, [this] { setState(State::Offline); });
 
-    listen(_manager, &CamManager::complete, &CamFullScreenView::snapshotSaved);
+    listen(_manager, &CamManager::complete, [this] { emit snapshotSaved(SnapshotFiles::savedWhere()); });
     listen(_manager, &CamManager::error,
            [](const QString &message) { TileManager::getInstance()->handleError("CamFullScreen", message); });
 
@@ -140,7 +142,8 @@ void CamFullScreenView::listenToDevice()
 void CamFullScreenView::onRemovedFromStage()
 {
     BaseView::onRemovedFromStage();
-    for (Timer *timer : QList<Timer *>{&_imageTimeOut, &_clickTimer, &_connectDelay, &_busyDelay, &_connectingDelay})
+    for (Timer *timer :
+         QList<Timer *>{&_imageTimeOut, &_clickTimer, &_connectDelay, &_busyDelay, &_connectingDelay, &_stallDelay})
         timer->stop();
     _relayPrompt->close();
     _manager->stopVideoImage();
@@ -197,8 +200,15 @@ void CamFullScreenView::onImage(const IPCamImageReceivedEvent &event)
     _imageTimeOut.restart();
     _wrongPasswords = 0;
     _picture->setSource(event.data);
+    setStalled(false);
+    _stallDelay.restart();
     if (const auto fps = _frameRate.count(platform::Clock::current().elapsed()))
         _device->setFps(*fps);
+}
+
+void CamFullScreenView::setStalled(bool stalled)
+{
+    common::assign(this, _stalled, stalled, &CamFullScreenView::detailsChanged);
 }
 
 void CamFullScreenView::onImageTimeOut()
@@ -249,7 +259,7 @@ QString CamFullScreenView::details() const
     QStringList parts;
     if (_device->isPeekbox() && connection->status() > CamConnectionStatus::Status::Connecting)
         parts << connection->text();
-    if (_device->fps() > 0) {
+    if (_device->fps() > 0 && !_stalled) {
         parts << getString("views.cam.CamFullScreenView.fps", {QString::number(_device->fps())})
               << unbreakable(meter->bitrate()) << unbreakable(meter->volume());
     }

@@ -31,7 +31,7 @@ public:
 
     CamData *device() const { return _device.get(); }
     State state() const { return _state; }
-    /// One line on the road, the frame rate and the traffic.
+    /// One line on the road, the frame rate and the traffic; the last two only while pictures come.
     QString details() const;
 
     Q_INVOKABLE void reconnect();
@@ -46,7 +46,8 @@ signals:
     void stateChanged();
     void waitChanged();
     void detailsChanged();
-    void snapshotSaved();
+    /// Says where the picture went.
+    void snapshotSaved(const QString &where);
 
 protected:
     void onAddedToStage() override;
@@ -59,6 +60,7 @@ private:
     void connectToDevice();
     void setState(State state);
     void onImage(const IPCamImageReceivedEvent &event);
+    void setStalled(bool stalled);
     void onImageTimeOut();
     void onWrongPassword(const IPCamDataVerifyEvent &event);
     void onRelayCommand(CamManager::RelayCommand command);
@@ -82,6 +84,9 @@ private:
     platform::Timer _connectDelay{std::chrono::milliseconds(500), 1};
     platform::Timer _busyDelay{std::chrono::seconds(2), 1};
     platform::Timer _connectingDelay{std::chrono::seconds(10), 1};
+    /// Longer than a picture of the slowest camera takes, so that only pictures that stopped hide the frame rate.
+    platform::Timer _stallDelay{std::chrono::seconds(2), 1};
+    bool _stalled = false;
 };
 
 } // namespace ipcam

@@ -172,8 +172,8 @@ CamFullScreenViewSkin {
     Connections {
         target: root.view
 
-        function onSnapshotSaved() {
-            flash.play()
+        function onSnapshotSaved(where: string) {
+            flash.play(where)
         }
     }
 

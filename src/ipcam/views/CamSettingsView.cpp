@@ -61,6 +61,9 @@ void CamSettingsView::onAddedToStage()
     _job = jobToResume();
     if (!_job.cam || !_manager->isDeviceIDInList(_job.cam->deviceId()))
         return pop();
+    // The camera's factory settings take the place of all that the user had changed.
+    if (_job.kind == CamSettingsJob::Reset)
+        forgetTypedInput();
 
     listen(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived, &CamSettingsView::onParameters);
     listen(_manager, &CamManager::imageReceived, &CamSettingsView::onImage);

@@ -46,7 +46,10 @@ BaseStatesViewLayout {
 
     title: Texts.get("views.cam.CamSettingsView.title")
     maximumFormWidth: twoColumns ? 880 : Theme.formWidth
-    bottomActionContent: BarCancelApply {}
+    bottomActionContent: BarCancelApply {
+        // Until the camera has told its settings there is nothing to apply.
+        applyEnabled: !root.view.waiting
+    }
 
     // Not a RowLayout: in Qt 6.4 that leaves its rows misplaced when a column appears in the middle of a resize.
     Item {

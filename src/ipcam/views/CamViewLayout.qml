@@ -55,6 +55,8 @@ BaseViewLayout {
         id: carousel
         anchors.fill: parent
         carousel: root.view.carousel
+        // A phone held upright has its room above and below, and a preview needs the width.
+        arrowsBesideDots: Device.isPhone && !root.landscape
 
         itemRenderer: CamRenderer {
             sideRoom: carousel.arrowRoom

@@ -1,6 +1,7 @@
 #include "ipcam/views/SnapshotView.h"
 
 #include "ipcam/CamManager.h"
+#include "ipcam/snapshot/SnapshotFiles.h"
 #include "tile/TileManager.h"
 
 namespace ipcam {
@@ -9,7 +10,7 @@ void SnapshotView::onAddedToStage()
 {
     BaseStatesView::onAddedToStage();
     listen(this, &View::closeClicked, &View::pop);
-    listen(CamManager::getInstance(), &CamManager::complete, &SnapshotView::snapshotSaved);
+    listen(CamManager::getInstance(), &CamManager::complete, [this] { emit snapshotSaved(SnapshotFiles::savedWhere()); });
     listen(CamManager::getInstance(), &CamManager::error,
            [](const QString &message) { tile::TileManager::getInstance()->handleError("SnapshotView", message); });
 }

@@ -35,7 +35,8 @@ public:
     Q_INVOKABLE void useAsPreview();
 
 signals:
-    void snapshotSaved();
+    /// Says where the picture went.
+    void snapshotSaved(const QString &where);
 
 protected:
     void onAddedToStage() override;

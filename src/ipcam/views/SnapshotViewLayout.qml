@@ -76,8 +76,8 @@ BaseStatesViewLayout {
     Connections {
         target: root.view
 
-        function onSnapshotSaved() {
-            flash.play()
+        function onSnapshotSaved(where: string) {
+            flash.play(where)
         }
     }
 }

@@ -98,7 +98,10 @@ public:
     QString zHCIVersion() const { return _zHCIVersion; }
     QString zHCIAPIURL() const { return QString("http://%1:%2").arg(_ipAddress).arg(zHCIPort()); }
 
-    bool isGuestAccountCapable() const { return isZHCICapable() && !alien() && isModelOf("powerline.guestModels"); }
+    /// A model with a guest access point, whether or not the adapter has answered for itself yet.
+    bool hasGuestAccount() const { return !alien() && isModelOf("powerline.guestModels"); }
+    /// A guest access point that can be reached.
+    bool isGuestAccountCapable() const { return isZHCICapable() && hasGuestAccount(); }
     QString guestAccountSSID() const { return _guestAccountSSID; }
     void setGuestAccountSSID(const QString &ssid) { change(_guestAccountSSID, ssid); }
     QString guestAccountPassword() const { return _guestAccountPassword; }

@@ -9,15 +9,23 @@
 namespace plclib {
 
 GuestAccountView::GuestAccountView(PLCDataPtr adapter)
-    : AdapterView(std::move(adapter)), _lastKnownActive(plcData->guestAccountActive()), _switchValue(_lastKnownActive)
+    : AdapterView(std::move(adapter)), _lastKnownActive(plcData->guestAccountActive())
 {
+    _switch->setSelected(_lastKnownActive);
+    connect(_switch, &ui::CheckableField::selectedChanged, this, &GuestAccountView::switchValueChanged);
     connect(plcData.get(), &PLCData::propertyChange, this, &GuestAccountView::followAdapter);
     connect(&_restartWait, &platform::Timer::completed, this, &GuestAccountView::endRestartWait);
     connect(this, &View::cancelClicked, this, &View::pop);
     connect(this, &View::applyClicked, this, [this] {
-        PLCManager::getInstance()->activateGuestAccount(_switchValue, plcData);
+        PLCManager::getInstance()->activateGuestAccount(switchValue(), plcData);
         setWaiting(true);
     });
+}
+
+void GuestAccountView::flipSwitch(bool on)
+{
+    if (on != switchValue())
+        _switch->toggle();
 }
 
 void GuestAccountView::onAddedToStage()
@@ -32,7 +40,7 @@ void GuestAccountView::followAdapter()
 {
     const bool active = plcData->guestAccountActive();
     if (std::exchange(_lastKnownActive, active) != active)
-        common::assign(this, _switchValue, active, &GuestAccountView::switchValueChanged);
+        _switch->setSelected(active);
 }
 
 void GuestAccountView::onCommandSuccess(const zHCISetMessagePtr &message)

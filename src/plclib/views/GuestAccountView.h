@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "plclib/events/zHCIErrorEvent.h"
 #include "plclib/views/AdapterView.h"
+#include "ui/forms/ToggleSwitchWithLabel.h"
 
 namespace plclib {
 
@@ -12,13 +13,17 @@ class GuestAccountView : public plclib::AdapterView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
-    Q_PROPERTY(bool switchValue MEMBER _switchValue NOTIFY switchValueChanged)
+    /// The switch row sets it when the user flips the switch.
+    Q_PROPERTY(bool switchValue READ switchValue WRITE flipSwitch NOTIFY switchValueChanged)
 
 public:
     static constexpr std::chrono::seconds RESTART_WAIT{25};
 
     /// The adapter settings have already asked for the guest values.
     explicit GuestAccountView(PLCDataPtr adapter);
+
+    bool switchValue() const { return _switch->isSelected(); }
+    void flipSwitch(bool on);
 
 signals:
     void switchValueChanged();
@@ -34,7 +39,8 @@ private:
 
     platform::Timer _restartWait{RESTART_WAIT, 1};
     bool _lastKnownActive;
-    bool _switchValue;
+    /// Holds the user's choice, which thus outlasts a screen that covers this one.
+    ui::CheckableField *_switch = new ui::ToggleSwitchWithLabel(this);
 };
 
 } // namespace plclib

@@ -9,7 +9,10 @@ BaseStatesViewLayout {
     required property GuestAccountView view
 
     title: Texts.get("views.PLC.GuestAccountView.title")
-    bottomActionContent: BarCancelApply {}
+    // While the adapter takes the switch and restarts, a second Apply would only start the wait again.
+    bottomActionContent: BarCancelApply {
+        applyEnabled: !root.view.waiting
+    }
 
     Label {
         text: Texts.get("views.PLC.GuestAccountView.label")

@@ -44,6 +44,7 @@ PLCSettings::PLCSettings(PLCDataPtr adapter) : AdapterView(std::move(adapter))
             setApplyEnabled(true);
     });
     connect(_rename, &ui::TextInput::enter, this, &PLCSettings::apply);
+    connect(plcData.get(), &PLCData::propertyChange, this, &PLCSettings::adapterChanged);
     connect(this, &View::applyClicked, this, &PLCSettings::apply);
     connect(this, &View::cancelClicked, this, &View::pop);
 }
@@ -52,10 +53,27 @@ void PLCSettings::creationCompleteHandler()
 {
     AdapterView::creationCompleteHandler();
     PLCManager *manager = PLCManager::getInstance();
-    if (plcData->isGuestAccountCapable())
-        manager->readGuestAccountInfo(plcData);
+    readGuestAccount();
+    listen(plcData.get(), &PLCData::propertyChange, &PLCSettings::readGuestAccount);
     listen(manager, &PLCManager::commandSuccess, &PLCSettings::onCommandSuccess);
     listen(manager, &PLCManager::error, &PLCSettings::onError);
+}
+
+void PLCSettings::readGuestAccount()
+{
+    if (plcData->isGuestAccountCapable() && !std::exchange(_hasReadGuestAccount, true))
+        PLCManager::getInstance()->readGuestAccountInfo(plcData);
+}
+
+QString PLCSettings::silenceNote() const
+{
+    const bool guestSilent = showsGuestAccount() && !plcData->isGuestAccountCapable();
+    const bool webSilent = showsWebConfiguration() && !hasWebConfiguration();
+    const char *key = guestSilent && webSilent ? "views.PLC.PLCSettings.silent.both"
+                      : guestSilent            ? "views.PLC.PLCSettings.silent.guest"
+                      : webSilent              ? "views.PLC.PLCSettings.silent.web"
+                                               : nullptr;
+    return key ? getString(key, {plcData->caption()}) : QString();
 }
 
 void PLCSettings::apply()
@@ -118,7 +136,8 @@ void PLCSettings::openDataRates()
 
 void PLCSettings::openGuestAccount()
 {
-    push<GuestAccountView>(plcData);
+    if (plcData->isGuestAccountCapable())
+        push<GuestAccountView>(plcData);
 }
 
 void PLCSettings::openFirmwareVersion()
@@ -128,7 +147,7 @@ void PLCSettings::openFirmwareVersion()
 
 void PLCSettings::openWebConfiguration()
 {
-    if (!plcData->webConfigurationURL().isEmpty())
+    if (hasWebConfiguration())
         platform::SystemBrowser::open(QUrl(plcData->webConfigurationURL()));
 }
 

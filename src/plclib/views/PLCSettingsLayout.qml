@@ -60,43 +60,55 @@ BaseStatesViewLayout {
             label: Texts.get("views.PLC.PLCSettings.name")
         }
 
-        ListGroup {
-            objectName: "plc_others"
+        ColumnLayout {
             Layout.row: 2
             Layout.column: root.twoColumns ? 1 : 0
             Layout.columnSpan: root.twoColumns ? 1 : 2
             Layout.rowSpan: root.twoColumns ? 2 : 1
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Theme.grid
+            spacing: Theme.margin
 
-            ListButtonSkin {
-                objectName: "dataRateButton"
-                iconName: "plain_40x40/DataRate"
-                text: Texts.get("popups.plc.DataRates.title")
-                onClicked: root.view.openDataRates()
+            ListGroup {
+                objectName: "plc_others"
+
+                ListButtonSkin {
+                    objectName: "dataRateButton"
+                    iconName: "plain_40x40/DataRate"
+                    text: Texts.get("popups.plc.DataRates.title")
+                    onClicked: root.view.openDataRates()
+                }
+
+                ListButtonSkin {
+                    objectName: "guestButton"
+                    visible: root.view.showsGuestAccount
+                    enabled: root.adapter.isGuestAccountCapable
+                    iconName: "plain_40x40/GuestAccount"
+                    text: Texts.get("views.PLC.GuestAccountView.title")
+                    onClicked: root.view.openGuestAccount()
+                }
+
+                ListButtonSkin {
+                    objectName: "firmwareButton"
+                    iconName: "plain_40x40/FirmwareVersion"
+                    text: Texts.get("views.PLC.PLCFirmwareVersion.title")
+                    onClicked: root.view.openFirmwareVersion()
+                }
+
+                ListButtonSkin {
+                    objectName: "webConfigButton"
+                    visible: root.view.showsWebConfiguration
+                    enabled: root.adapter.webConfigurationURL !== ""
+                    iconName: "plain_40x40/WebConfiguration"
+                    text: Texts.get("views.PLC.PLCSettings.webConfiguration")
+                    onClicked: root.view.openWebConfiguration()
+                }
             }
 
-            ListButtonSkin {
-                objectName: "guestButton"
-                visible: root.adapter.isGuestAccountCapable
-                iconName: "plain_40x40/GuestAccount"
-                text: Texts.get("views.PLC.GuestAccountView.title")
-                onClicked: root.view.openGuestAccount()
-            }
-
-            ListButtonSkin {
-                objectName: "firmwareButton"
-                iconName: "plain_40x40/FirmwareVersion"
-                text: Texts.get("views.PLC.PLCFirmwareVersion.title")
-                onClicked: root.view.openFirmwareVersion()
-            }
-
-            ListButtonSkin {
-                objectName: "webConfigButton"
-                visible: root.adapter.webConfigurationURL !== ""
-                iconName: "plain_40x40/WebConfiguration"
-                text: Texts.get("views.PLC.PLCSettings.webConfiguration")
-                onClicked: root.view.openWebConfiguration()
+            Hint {
+                objectName: "silenceNote"
+                visible: text !== ""
+                text: root.view.silenceNote
             }
         }
 

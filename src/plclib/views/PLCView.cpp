@@ -44,6 +44,7 @@ void PLCView::onAddedToStage()
 
     listen(_manager, &PLCManager::error, &PLCView::handlerError);
     listen(_manager, &PLCManager::devicesFound, &PLCView::handlerDevicesFound);
+    listen(_manager, &PLCManager::adapterAdded, &PLCView::showAdapter);
     listen(platform::LifeCycle::getInstance(), &platform::LifeCycle::activated, &PLCView::refreshDevices);
     listen(&_refreshTimer, &platform::Timer::tick, &PLCView::handlerRefreshDevices);
     listen(this, &View::enabledChanged, [this] { isEnabled() ? _refreshTimer.restart() : _refreshTimer.stop(); });
@@ -90,6 +91,12 @@ void PLCView::rememberPage()
     const int index = _carousel->selectedIndex();
     if (const PLCDataPtr adapter = _manager->devices()->records().value(index); adapter && !_isListChanging)
         _model = {index, adapter->macAddress()};
+}
+
+void PLCView::showAdapter(const PLCDataPtr &adapter)
+{
+    _model.selectedMacAddress = adapter->macAddress();
+    restorePage();
 }
 
 void PLCView::restorePage()

@@ -50,6 +50,8 @@ private:
     void followList();
     void rememberPage();
     void restorePage();
+    /// The user who has just added an adapter wants to see it.
+    void showAdapter(const PLCDataPtr &adapter);
 
     void handlerRefreshDevices();
     void handlerDevicesFound();

@@ -9,6 +9,10 @@ AddView::AddView() : _tiles(TileManager::getInstance()->tilesWithAddView())
 {
     setTitle(common::LocalizationUtils::getString("views.home.AddView.title"));
     setContentPadding(10);
+    for (const TileObject *tile : TileManager::getInstance()->deletedTiles()) {
+        if (tile->addView)
+            _removed.append(tile->toString());
+    }
     connect(this, &View::closeClicked, this, &View::pop);
 }
 

@@ -12,6 +12,7 @@ class AddView : public ui::BaseStatesView
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QStringList removed MEMBER _removed CONSTANT)
 
 public:
     AddView();
@@ -22,6 +23,8 @@ public:
 
 private:
     QList<TileObject *> _tiles;
+    /// The labels of the families that could be offered, had the user not removed their tiles.
+    QStringList _removed;
 };
 
 } // namespace tile

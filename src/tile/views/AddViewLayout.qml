@@ -11,6 +11,7 @@ BaseStatesViewLayout {
     bottomActionContent: BarClose {}
 
     Label {
+        visible: rows.count > 0 || root.view.removed.length === 0
         text: Texts.get(rows.count > 0 ? "views.home.AddView.heading" : "views.home.AddView.empty")
     }
 
@@ -30,6 +31,18 @@ BaseStatesViewLayout {
                 styleName: modelData.styleName
                 onClicked: root.view.choose(index)
             }
+        }
+    }
+
+    // A family whose tile was removed would otherwise just be missing here.
+    Repeater {
+        model: root.view.removed
+
+        Hint {
+            required property string modelData
+
+            objectName: "removedFamily"
+            text: Texts.get("views.home.AddView.removed", [modelData, Texts.get("views.home.HomeView.btn_rescan.label")])
         }
     }
 }

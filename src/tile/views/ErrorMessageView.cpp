@@ -18,6 +18,16 @@ QString ErrorMessageView::errorText() const
     return data().canConvert<common::Fault>() ? dataAs<common::Fault>().message : data().toString();
 }
 
+QString ErrorMessageView::summary() const
+{
+    return errorText().section(u'\n', 0, 0);
+}
+
+QString ErrorMessageView::detail() const
+{
+    return errorText().section(u'\n', 1).trimmed();
+}
+
 void ErrorMessageView::creationCompleteHandler()
 {
     BaseStatesView::creationCompleteHandler();

@@ -30,9 +30,17 @@ BaseStatesViewLayout {
 
     Label {
         objectName: "errorText"
-        text: root.view.errorText
+        text: root.view.summary
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 1.15
         Accessible.role: Accessible.AlertMessage
+        Accessible.description: root.view.detail
+    }
+
+    TechnicalDetail {
+        objectName: "errorDetail"
+        visible: text !== ""
+        text: root.view.detail
+        horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -27,7 +27,13 @@ BaseStatesViewLayout {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.view.pnInbox
-            T.ScrollBar.vertical: ScrollBar {}
+            // Beside the rows, not over their edge.
+            T.ScrollBar.vertical: ScrollBar {
+                parent: inboxList.parent
+                x: inboxList.x + inboxList.width + 2
+                y: inboxList.y + inboxList.topMargin
+                height: inboxList.height - inboxList.topMargin
+            }
 
             delegate: PushNotificationRenderer {
                 required property var modelData
@@ -39,6 +45,19 @@ BaseStatesViewLayout {
                 pnTimestamp: modelData.pnTimestamp
                 leadsOn: modelData.gw_id !== ""
                 onClicked: root.view.openEntry(index)
+            }
+        },
+        // A row cut by the edge reads as the end of the list; fading it says that more follows.
+        Rectangle {
+            objectName: "moreBelow"
+            anchors.left: inboxList.left
+            anchors.right: inboxList.right
+            anchors.bottom: inboxList.bottom
+            height: 6 * Theme.grid
+            visible: !inboxList.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.page }
             }
         },
         ColumnLayout {

@@ -35,6 +35,12 @@ void StyledButtonBar::setValueField(const QByteArray &name)
 
 void StyledButtonBar::setSelectedValue(const QVariant &value)
 {
+    if (programSets(value))
+        store(value);
+}
+
+void StyledButtonBar::store(const QVariant &value)
+{
     if (value == _selectedValue)
         return;
     _selectedValue = value;
@@ -51,9 +57,10 @@ void StyledButtonBar::pick(int index)
 {
     if (index == _selectedIndex || index < 0 || index >= _items.rowCount())
         return;
+    userSets();
     select(index);
     if (const QVariant value = valueAt(index); !looselyEqual(value, _selectedValue))
-        setSelectedValue(value);
+        store(value);
     emit change();
 }
 

@@ -2,22 +2,23 @@
 #pragma once
 
 #include "ui/buttonbar/BarData.h"
+#include "ui/forms/Input.h"
 #include "ui/lists/ItemList.h"
 
 namespace ui {
 
 /// A screen owns the bar; its layout shows it with `StyledButtonBarLayout { bar: ... }`.
-class StyledButtonBar : public QObject
+class StyledButtonBar : public ui::Input
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ui::ItemList *items READ items CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY selectedValueChanged)
+    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY selectedValueChanged USER true)
     Q_PROPERTY(bool showLabels READ showLabels WRITE setShowLabels NOTIFY showLabelsChanged)
 
 public:
-    using QObject::QObject;
+    explicit StyledButtonBar(QObject *parent = nullptr) : Input(parent) { }
 
     ItemList *items() { return &_items; }
     /// Selects the item with the selected value, or else the first; the value stays as it is.
@@ -40,15 +41,13 @@ public:
     Q_INVOKABLE void pick(int index);
 
 signals:
-    /// The user picked another button; selectedValue() is its value already.
-    void change();
-
     void selectedIndexChanged();
     void selectedValueChanged();
     void showLabelsChanged();
 
 private:
     QVariant valueAt(int index) const;
+    void store(const QVariant &value);
     void select(int index);
     void applySelectedValue();
 

@@ -12,8 +12,11 @@ Item {
     property int iconSize: StyleSheet.of("Carousel").iconSize
     property color iconColor: StyleSheet.of("Carousel").color
 
-    readonly property int arrowRoom: Theme.touchSize + Theme.grid
-    readonly property int dotRoom: 5 * Theme.grid
+    // On a narrow page the arrows stand beside the dots, and the page has the whole width.
+    property bool arrowsBesideDots: false
+
+    readonly property int arrowRoom: arrowsBesideDots ? Theme.margin : Theme.touchSize + Theme.grid
+    readonly property int dotRoom: arrowsBesideDots ? Theme.touchSize + 2 * Theme.grid : 5 * Theme.grid
     readonly property int firstShown: Math.floor(carousel.position)
     readonly property int lastShown: Math.ceil(carousel.position)
     readonly property bool takesKeys: Device.isDesktop && visible && enabled && carousel.count > 0
@@ -63,10 +66,11 @@ Item {
     }
 
     CarouselDots {
+        id: circles
         objectName: "circles"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.round(root.height - (root.dotRoom + height) / 2)
-        maximumWidth: root.width - 2 * Theme.margin
+        maximumWidth: root.width - 2 * (root.arrowsBesideDots ? Theme.touchSize + Theme.grid : Theme.margin)
         count: root.carousel.count
         selectedIndex: root.carousel.selectedIndex
         size: root.iconSize
@@ -76,7 +80,7 @@ Item {
     ArrowButton {
         objectName: "leftButton"
         x: Theme.grid / 2
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.arrowsBesideDots ? circles.verticalCenter : parent.verticalCenter
         visible: root.carousel.count > 1 && root.carousel.selectedIndex > 0
         direction: Qt.LeftArrow
         onClicked: root.carousel.selectPreviousItem()
@@ -85,7 +89,7 @@ Item {
     ArrowButton {
         objectName: "rightButton"
         x: root.width - width - Theme.grid / 2
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.arrowsBesideDots ? circles.verticalCenter : parent.verticalCenter
         visible: root.carousel.selectedIndex < root.carousel.count - 1
         direction: Qt.RightArrow
         onClicked: root.carousel.selectNextItem()

@@ -38,7 +38,7 @@ void scrollAlong(const Axis &axis, QQuickItem &flickable, qreal start, qreal end
         flickable.setProperty(axis.position, std::clamp(read(axis.position) + shift, first, last));
 }
 
-void scrollTo(QQuickItem *item)
+void scrollTo(QQuickItem *item, const QPointer<QQuickItem> &alongWith)
 {
     // The item may have grown a moment ago, by an error text for instance.
     for (QQuickItem *around = item; around; around = around->parentItem())
@@ -52,7 +52,12 @@ void scrollTo(QQuickItem *item)
             item = around;
             continue;
         }
-        const QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
+        QRectF place = item->mapRectToItem(around, QRectF(QPointF(), item->size()));
+        if (alongWith && around->isAncestorOf(alongWith)) {
+            const QRectF both = place | alongWith->mapRectToItem(around, QRectF(QPointF(), alongWith->size()));
+            if (both.height() + 2 * SCROLL_MARGIN <= around->height() && both.width() <= around->width())
+                place = both;
+        }
         scrollAlong(HORIZONTAL, *around, place.left(), place.right(), around->width());
         scrollAlong(VERTICAL, *around, place.top(), place.bottom(), around->height());
     }
@@ -71,11 +76,11 @@ void Items::bubble(QQuickItem *source, const QString &event)
     }
 }
 
-void Items::scrollIntoView(QQuickItem *item)
+void Items::scrollIntoView(QQuickItem *item, QQuickItem *alongWith)
 {
     if (item)
         QMetaObject::invokeMethod(
-            item, [item] { scrollTo(item); }, Qt::QueuedConnection);
+            item, [item, alongWith = QPointer(alongWith)] { scrollTo(item, alongWith); }, Qt::QueuedConnection);
 }
 
 bool Items::isInside(QQuickItem *item, QQuickItem *container)

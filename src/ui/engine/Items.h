@@ -19,9 +19,10 @@ public:
     /// Emits the signal `event` on `source` and then on each item around it that has such a signal.
     Q_INVOKABLE static void bubble(QQuickItem *source, const QString &event);
 
-    /// Scrolls whatever scrolls around `item` by as little as is needed to show it. That happens after the current
-    /// event, when bindings and layouts have come to rest.
-    Q_INVOKABLE static void scrollIntoView(QQuickItem *item);
+    /// Scrolls whatever scrolls around `item` by as little as is needed to show it, together with `alongWith` (the
+    /// heading of its section, say) where both fit. That happens after the current event, when bindings and layouts
+    /// have come to rest.
+    Q_INVOKABLE static void scrollIntoView(QQuickItem *item, QQuickItem *alongWith = nullptr);
 
     Q_INVOKABLE static bool isInside(QQuickItem *item, QQuickItem *container);
 };

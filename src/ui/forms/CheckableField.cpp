@@ -6,12 +6,15 @@ namespace ui {
 
 void CheckableField::setSelected(bool selected)
 {
-    common::assign(this, _selected, selected, &CheckableField::selectedChanged);
+    if (programSets(selected))
+        common::assign(this, _selected, selected, &CheckableField::selectedChanged);
 }
 
 void CheckableField::toggle()
 {
-    setSelected(!_selected);
+    userSets();
+    _selected = !_selected;
+    emit selectedChanged();
     emit change();
 }
 

@@ -10,6 +10,15 @@ ColumnLayout {
     // The item that takes the focus for the field.
     property Item control
     property string caption
+    // The heading of the field's section, which comes into sight with it.
+    property Item sectionHeading: null
+    // An error of this field that another field shows instead, as the repeated password shows a mismatch.
+    property string errorShownElsewhere
+    // Another field's error that this one shows as its own.
+    property string borrowedError
+    readonly property string shownError: formField.errorString !== "" && formField.errorString !== errorShownElsewhere
+                                         ? formField.errorString : borrowedError
+    readonly property bool showsError: shownError !== ""
 
     function takeRequestedFocus() {
         if (formField.takeFocusRequest())
@@ -20,7 +29,7 @@ ColumnLayout {
     Layout.fillHeight: false
     spacing: 6
     enabled: formField.enabled
-    state: formField.hasError ? "error" : "normal"
+    state: showsError ? "error" : "normal"
     states: [
         State { name: "normal" },
         State { name: "error" }
@@ -36,7 +45,7 @@ ColumnLayout {
         }
 
         function onRevealRequested() {
-            Items.scrollIntoView(root)
+            Items.scrollIntoView(root, root.sectionHeading)
         }
     }
 
@@ -51,10 +60,10 @@ ColumnLayout {
 
     Label {
         visible: text !== ""
-        text: root.formField.errorString || root.caption + (root.formField.mandatory && root.caption ? " *" : "")
+        text: root.shownError || root.caption + (root.formField.mandatory && root.caption ? " *" : "")
         font: Theme.captionFont
-        color: root.formField.hasError ? Theme.danger : Theme.muted
+        color: root.showsError ? Theme.danger : Theme.muted
         opacity: enabled ? 1 : Theme.disabledOpacity
-        Accessible.role: root.formField.hasError ? Accessible.AlertMessage : Accessible.StaticText
+        Accessible.role: root.showsError ? Accessible.AlertMessage : Accessible.StaticText
     }
 }

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-FormField::FormField(QObject *parent) : QObject(parent) { }
+FormField::FormField(QObject *parent) : Input(parent) { }
 
 void FormField::setErrorString(const QString &errorString)
 {

@@ -1,12 +1,11 @@
 // The state that all form fields share. A screen owns its fields; its layout shows each with `<Class>Layout`.
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "ui/forms/Input.h"
 
 namespace ui {
 
-class FormField : public QObject
+class FormField : public ui::Input
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,8 +37,6 @@ signals:
     void mandatoryChanged();
     void enabledChanged();
 
-    /// The user changed the value, which the field already holds.
-    void change();
     /// The field got the input focus.
     void focusIn();
     /// A validator has reported on the field.

@@ -22,6 +22,12 @@ View *viewAround(QObject *object)
 
 void PickerField::setValue(const QString &value)
 {
+    if (programSets(value))
+        store(value);
+}
+
+void PickerField::store(const QString &value)
+{
     if (common::assign(this, _value, value, &PickerField::valueChanged))
         emit fieldLabelChanged();
 }
@@ -45,10 +51,11 @@ void PickerField::onPushSelector(const QString &title)
 
 void PickerField::choose(const QString &value)
 {
-    const bool differs = value != _value;
-    setValue(value);
-    if (differs)
-        emit change();
+    if (value == _value)
+        return;
+    userSets();
+    store(value);
+    emit change();
 }
 
 } // namespace ui

@@ -42,6 +42,8 @@ protected:
     virtual ViewFactory selector(const QString &title) = 0;
 
 private:
+    void store(const QString &value);
+
     QString _value;
     QString _prompt;
 };

@@ -19,10 +19,10 @@ FieldLayout {
         Layout.fillWidth: true
         leftPadding: 14
         rightPadding: 10
-        text: root.field.fieldLabel || root.prompt || (root.field.hasError ? root.label : "")
+        text: root.field.fieldLabel || root.prompt || (root.showsError ? root.label : "")
         opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.name: root.label || root.prompt
-        Accessible.description: root.field.errorString || root.field.fieldLabel
+        Accessible.description: root.shownError || root.field.fieldLabel
         onClicked: root.field.onPushSelector(root.label || root.prompt)
 
         contentItem: RowLayout {
@@ -45,7 +45,7 @@ FieldLayout {
         background: FieldFace {
             focused: button.visualFocus || button.down
             hovered: button.hovered && button.enabled
-            hasError: root.field.hasError
+            hasError: root.showsError
         }
     }
 }

@@ -27,7 +27,7 @@ FieldLayout {
         textFormat: Text.StyledText
         font: Theme.smallFont
         checked: root.field.selected
-        hasError: root.field.hasError
+        hasError: root.showsError
         Accessible.name: text.replace(/<[^>]*>/g, "")
         onToggled: root.field.toggle()
         onLinkActivated: link => root.field.linkActivated(link)
@@ -39,7 +39,7 @@ FieldLayout {
             anchors.fill: parent
             anchors.leftMargin: -Theme.grid
             anchors.rightMargin: -Theme.grid
-            visible: root.field.hasError
+            visible: root.showsError
             radius: Theme.radius
             color: Theme.dangerTint
         }

@@ -39,7 +39,9 @@ TextInput::TextInput(QObject *parent) : FormField(parent) { }
 
 void TextInput::setText(const QString &text)
 {
-    common::assign(this, _text, format(text), &TextInput::textChanged);
+    const QString formatted = format(text);
+    if (programSets(formatted))
+        common::assign(this, _text, formatted, &TextInput::textChanged);
 }
 
 void TextInput::setPrompt(const QString &prompt)
@@ -82,6 +84,7 @@ int TextInput::edit(const QString &edited, int cursor)
     const qsizetype kept = std::ranges::mismatch(before, oldHead).in1 - before.begin();
     const QString head = before.left(kept) + admitted(before.mid(kept), kept + tail.size());
 
+    userSets();
     if (common::assign(this, _text, format(head + tail), &TextInput::textChanged))
         emit change();
     return static_cast<int>(_text == head + tail ? head.size() : _text.size());

@@ -20,12 +20,12 @@ FieldLayout {
         Layout.fillWidth: true
         text: root.field.text
         // An error takes the caption's place, so the empty field then has to say what it is for.
-        placeholderText: root.prompt || (root.field.hasError ? root.label : "")
+        placeholderText: root.prompt || (root.showsError ? root.label : "")
         echoMode: root.field.displayAsPassword ? TextInput.Password : TextInput.Normal
         keyboardHints: root.field.inputMethodHints
-        hasError: root.field.hasError
+        hasError: root.showsError
         Accessible.name: root.label || root.prompt
-        Accessible.description: root.field.errorString
+        Accessible.description: root.shownError
 
         // After the input itself, which leaves the key to those around it.
         Keys.priority: Keys.AfterItem

@@ -62,6 +62,32 @@ void View::setSize(const QSizeF &size)
         onResizeEvent();
 }
 
+std::vector<View::TypedInput> View::typedInput() const
+{
+    std::vector<TypedInput> typedInput;
+    const QList<Input *> inputs = findChildren<Input *>();
+    for (qsizetype place = 0; place < inputs.size(); ++place) {
+        if (std::optional<Input::Typed> typed = inputs[place]->typed())
+            typedInput.push_back({place, inputs[place]->metaObject(), *std::move(typed)});
+    }
+    return typedInput;
+}
+
+void View::retype(const std::vector<TypedInput> &typedInput)
+{
+    const QList<Input *> inputs = findChildren<Input *>();
+    for (const auto &[place, kind, typed] : typedInput) {
+        if (place < inputs.size() && inputs[place]->metaObject() == kind)
+            inputs[place]->retype(typed);
+    }
+}
+
+void View::forgetTypedInput()
+{
+    for (Input *input : findChildren<Input *>())
+        input->forgetTyped();
+}
+
 void View::leaveStage()
 {
     for (const QMetaObject::Connection &connection : std::exchange(_stageConnections, {}))

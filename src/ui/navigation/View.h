@@ -1,12 +1,15 @@
 // The base of every screen: its state and reactions. `<Class>Layout.qml` shows it; see docs/screens.md.
 #pragma once
 
+#include "ui/forms/Input.h"
 #include "ui/navigation/ViewFactory.h"
 
 #include <QObject>
 #include <QSizeF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 namespace ui {
 
@@ -27,7 +30,8 @@ public:
     /// The stack that holds the screen. Null in the constructor, set from dataChanged() on.
     ViewNavigator *navigator() const { return _navigator; }
 
-    /// What the screen was pushed with. A covered screen is made anew with the data that it had last.
+    /// What the screen was pushed with. A covered screen is made anew with the data that it had last, and its inputs
+    /// get back what the user had set on them and not applied (Input::retype()).
     const QVariant &data() const { return _data; }
     template <class T>
     T dataAs() const
@@ -103,6 +107,10 @@ protected:
     /// True for a screen that only fills in a field of the form beneath it: that form is kept instead of made anew.
     virtual bool keepsCoveredView() const { return false; }
 
+    /// For something that replaces all that the form shows, such as a reset: what the user has set on the screen gives
+    /// way to whatever the screen shows next, and is no longer kept while another screen covers it.
+    void forgetTypedInput();
+
     /// Connects `signal` to a member function or a lambda of this screen until the screen leaves the stage.
     template <class Sender, class Signal, class Slot>
     void listen(const Sender *sender, Signal signal, Slot slot)
@@ -114,6 +122,17 @@ protected:
 
 private:
     friend class ViewNavigator;
+
+    /// What the user set on one of the screen's inputs, which are its descendants of type Input, by its place among
+    /// them. A screen made anew from the same data has the same inputs in the same order.
+    struct TypedInput
+    {
+        qsizetype place;
+        const QMetaObject *kind;
+        Input::Typed typed;
+    };
+    std::vector<TypedInput> typedInput() const;
+    void retype(const std::vector<TypedInput> &typedInput);
 
     template <class Member, class Screen>
     Screen *receiverFor(Member Screen::*)

@@ -22,7 +22,7 @@ ViewNavigator::~ViewNavigator()
 
 void ViewNavigator::pushView(ViewFactory factory, const QVariant &data, const QString &context, Transition transition)
 {
-    _stack.push_back(std::make_shared<Entry>(Entry{std::move(factory), data, context, nullptr}));
+    _stack.push_back(std::make_shared<Entry>(Entry{std::move(factory), data, context, nullptr, {}}));
     requestChange(transition, Transition::SlideLeft);
 }
 
@@ -103,6 +103,8 @@ void ViewNavigator::exchangeActiveView()
     if (isNew) {
         view._navigator = this;
         view.setData(entering->data);
+        // Before the screen is on the stage, so that it meets what the user had set as the user left it.
+        view.retype(std::exchange(entering->typedInput, {}));
     }
     view.onAddedToStage();
     if (isNew)
@@ -114,6 +116,7 @@ void ViewNavigator::retire(Entry &entry)
     if (!entry.view)
         return;
     entry.data = entry.view->data();
+    entry.typedInput = entry.view->typedInput();
     _retired.push_back(std::move(entry.view));
 }
 

@@ -80,6 +80,8 @@ private:
         QVariant data;
         QString context;
         std::unique_ptr<View> view;
+        /// While the screen is covered: what the user had set on it and not applied.
+        std::vector<View::TypedInput> typedInput;
         bool wasShown = false;
     };
 

@@ -33,7 +33,7 @@ ButtonBase {
         iconOffset: root.down ? 2 : 0
         // Above or below the label, the whole box and gap would not fit into a bar.
         iconBox: stacked ? iconSize : Theme.iconBox
-        gap: stacked ? 2 : 10
+        gap: stacked ? 2 : Theme.grid
         text: root.text
         font: root.font
         color: root.color

@@ -1,4 +1,5 @@
-// The content of a button: an icon beside, above or below one line of text, centred. Either may be missing.
+// The content of a button: an icon beside, above or below one line of text, or two where it may wrap, centred. Either
+// may be missing.
 import QtQuick
 
 Item {
@@ -17,6 +18,8 @@ Item {
     property alias font: label.font
     property alias color: label.color
     property bool showLabel: true
+    // A long text takes a second line instead of being cut.
+    property bool wraps: false
     property int gap: 10
 
     readonly property alias iconItem: iconDisplay
@@ -47,7 +50,9 @@ Item {
         y: root.stacked ? root.start + (root.iconLast ? 0 : root.iconRoom) : Math.round((root.height - height) / 2)
         width: Math.min(root.labelWidth, Math.max(0, root.width - (root.stacked ? 0 : root.iconRoom)))
         visible: root.hasLabel
-        wrapMode: Text.NoWrap
+        wrapMode: root.wraps ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.wraps ? 2 : 1
+        horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         Accessible.ignored: true
     }

@@ -18,6 +18,7 @@ ButtonBase {
         iconColor: Theme.inverse
         iconSize: 40
         gap: 6
+        wraps: true
         text: root.text
         font: root.font
         color: Theme.inverse

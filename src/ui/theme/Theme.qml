@@ -6,7 +6,8 @@ import Tamberu.Ui
 Colors {
     // `muted`, `brand`, `deep`, `danger` and `inverse` come from the base.
     readonly property color ink: "#16212B"
-    readonly property color prompt: "#ACB3C1"
+    // Placeholders: lighter than `muted`, and still readable on `surface` and `page` (4.5:1 at least).
+    readonly property color prompt: "#67717E"
     readonly property color page: "#F3F5F7"
     readonly property color surface: "#FFFFFF"
     readonly property color line: "#DDE2E7"

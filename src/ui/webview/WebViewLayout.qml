@@ -67,7 +67,12 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
 
-            Hint {
+            Label {
+                text: Texts.get("webview.failed.help")
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            TechnicalDetail {
                 objectName: "errorText"
                 text: root.webView.errorText
                 horizontalAlignment: Text.AlignHCenter

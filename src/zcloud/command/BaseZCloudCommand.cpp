@@ -45,7 +45,8 @@ Token BaseZCloudCommand::internal_send(const QJsonObject &body, int tries)
 void BaseZCloudCommand::onStatus(int status)
 {
     LoginModel *login = CloudSyncManager::loginModel();
-    if (!login || status == 200 || status == 400 || status == 404 || status == 415)
+    // With 503 the cloud speaks for one gateway that it cannot reach, and so shows that it can itself be reached.
+    if (!login || status == 200 || status == 400 || status == 404 || status == 415 || status == 503)
         return;
     if (status != 403)
         return login->maybeOffline();

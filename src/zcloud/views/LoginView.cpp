@@ -34,7 +34,6 @@ LoginView::LoginView(LoginModel *loginModel) : _loginModel(loginModel)
     connect(this, &View::applyClicked, this, &LoginView::btn_login_clickHandler);
     connect(_password, &ui::TextInput::enter, this, &LoginView::btn_login_clickHandler);
     connect(this, &View::cancelClicked, loginModel, &LoginModel::cancel);
-    connect(_userId, &ui::TextInput::change, this, [this] { setData(_userId->text()); });
 
     connect(loginModel, &LoginModel::loginStateChanged, this, &LoginView::checkingChanged);
     connect(loginModel, &LoginModel::lanStatusChanged, this, &LoginView::offlineChanged);

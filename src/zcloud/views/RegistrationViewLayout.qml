@@ -6,6 +6,8 @@ import Tamberu.Ui
 BaseStatesViewLayout {
     id: root
 
+    // Told at the repetition, where the user will mend it.
+    readonly property string mismatch: Texts.get("views.home.password.mismatch")
     required property RegistrationView view
 
     title: Texts.get("views.home.RegistrationView.title")
@@ -24,29 +26,38 @@ BaseStatesViewLayout {
     }
 
     Label {
+        id: accessHeading
+        objectName: "accessHeading"
         text: Texts.get("views.home.RegistrationView.access")
         font: Theme.titleFont
     }
 
     TextInputLayout {
         objectName: "zumrakId"
+        sectionHeading: accessHeading
         field: root.view.tin_zumrakId
         label: Texts.get("views.home.RegistrationView.zumrakId")
     }
 
     TextInputLayout {
         objectName: "password"
+        errorShownElsewhere: root.mismatch
+        sectionHeading: accessHeading
         field: root.view.tin_password
         label: Texts.get("views.home.RegistrationView.password")
     }
 
     TextInputLayout {
         objectName: "passverify"
+        borrowedError: root.view.tin_password.errorString === root.mismatch ? root.mismatch : ""
+        sectionHeading: accessHeading
         field: root.view.tin_passverify
         label: Texts.get("views.home.RegistrationView.passverify")
     }
 
     Label {
+        id: personHeading
+        objectName: "personHeading"
         Layout.topMargin: Theme.grid
         text: Texts.get("views.home.RegistrationView.person")
         font: Theme.titleFont
@@ -54,18 +65,21 @@ BaseStatesViewLayout {
 
     TextInputLayout {
         objectName: "firstname"
+        sectionHeading: personHeading
         field: root.view.tin_firstname
         label: Texts.get("views.home.RegistrationView.firstname")
     }
 
     TextInputLayout {
         objectName: "lastname"
+        sectionHeading: personHeading
         field: root.view.tin_lastname
         label: Texts.get("views.home.RegistrationView.lastname")
     }
 
     PickerFieldLayout {
         objectName: "country"
+        sectionHeading: personHeading
         field: root.view.tin_country
         label: Texts.get("views.home.RegistrationView.country")
         prompt: Texts.get("views.home.RegistrationView.choose")
@@ -73,6 +87,7 @@ BaseStatesViewLayout {
 
     PickerFieldLayout {
         objectName: "language"
+        sectionHeading: personHeading
         field: root.view.tin_language
         label: Texts.get("views.home.RegistrationView.language")
         prompt: Texts.get("views.home.RegistrationView.choose")
@@ -80,6 +95,7 @@ BaseStatesViewLayout {
 
     PickerFieldLayout {
         objectName: "gender"
+        sectionHeading: personHeading
         field: root.view.tin_gender
         label: Texts.get("views.home.RegistrationView.gender")
         prompt: Texts.get("views.home.RegistrationView.choose")
@@ -87,6 +103,7 @@ BaseStatesViewLayout {
 
     PickerFieldLayout {
         objectName: "birthday"
+        sectionHeading: personHeading
         field: root.view.tin_birthday
         label: Texts.get("views.home.RegistrationView.birthday")
         prompt: Texts.get("views.home.RegistrationView.choose")
