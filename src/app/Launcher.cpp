@@ -30,6 +30,13 @@ Launcher::Launcher(QStringList arguments) : _arguments(std::move(arguments))
     _window.setColor(ui::Colors::DEEP);
     _window.setResizeMode(QQuickView::SizeRootObjectToView);
     _window.setMinimumSize(MINIMUM_WINDOW_SIZE);
+    // Where no window manager holds the window to its minimum, nothing else would.
+    const auto keepMinimum = [this] {
+        if (const QSize size = _window.size().expandedTo(_window.minimumSize()); size != _window.size())
+            _window.resize(size);
+    };
+    connect(&_window, &QWindow::widthChanged, this, keepMinimum);
+    connect(&_window, &QWindow::heightChanged, this, keepMinimum);
     _window.resize(platform::DeviceProfile::current().windowSize);
     platform::LifeCycle::getInstance()->follow(&_window);
     connect(platform::LifeCycle::getInstance(), &platform::LifeCycle::invoked, this, &Launcher::onInvoked);

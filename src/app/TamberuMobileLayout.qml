@@ -1,6 +1,7 @@
 // The window's content: the view stack that is shown.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Tamberu.Ui
 import Tamberu.App
 
@@ -11,18 +12,23 @@ FocusScope {
 
     focus: true
 
-    // A stage serves one stack for life, so each stack gets a new one.
-    Repeater {
-        model: root.application.shownNavigator
+    ZoomRoot {
+        id: room
+        overlay: T.Overlay.overlay
 
-        ViewStage {
-            required property ViewNavigator modelData
+        // A stage serves one stack for life, so each stack gets a new one.
+        Repeater {
+            model: root.application.shownNavigator
 
-            width: root.width
-            // The on-screen keyboard must not cover the field that is being typed in.
-            height: root.height - (Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0) // qmllint disable
-            focus: true
-            navigator: modelData
+            ViewStage {
+                required property ViewNavigator modelData
+
+                width: room.width
+                // The on-screen keyboard must not cover the field that is being typed in.
+                height: room.height - (Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height / room.zoom : 0) // qmllint disable
+                focus: true
+                navigator: modelData
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/LifeCycle.h"
 
+#include "platform/DeviceProfile.h"
 #include "platform/ScreenSaver.h"
 
 #include <QGuiApplication>
@@ -9,9 +10,16 @@
 namespace platform {
 namespace {
 
+// Escape reaches this only when no shortcut of a screen, such as the live view's, has taken it.
 bool isBackKey(const QKeyEvent &key)
 {
-    return key.key() == Qt::Key_Back || (key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier);
+    return key.key() == Qt::Key_Back || (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
+           || (key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier);
+}
+
+bool isQuitKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier && DeviceProfile::current().isDesktop();
 }
 
 } // namespace
@@ -60,6 +68,10 @@ bool LifeCycle::eventFilter(QObject *, QEvent *event)
         // A key that is held down must not run through all screens and out of the application.
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             goBack();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && isQuitKey(*static_cast<QKeyEvent *>(event))) {
+        exit();
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {

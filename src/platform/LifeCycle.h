@@ -18,7 +18,8 @@ class LifeCycle : public QObject, public Singleton<LifeCycle>
 
 public:
     /// From now on the application is in the background while this window is minimised or the system suspends it,
-    /// and the window's Back key, Alt+Left and back button are backRequested().
+    /// the window's Back key, Escape, Alt+Left and back button are backRequested(), and on the desktop Ctrl+Q is
+    /// exitRequested().
     void follow(QWindow *window);
 
     bool isActive() const { return _active; }

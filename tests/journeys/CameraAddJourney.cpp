@@ -159,6 +159,38 @@ TEST_F(CameraAdding, APhoneReadsTheLabel)
     EXPECT_EQ(log.count("COLD"), 0);
 }
 
+TEST_F(CameraAdding, EnterSaysYesWhereNothingHasTheFocusAndAFieldsOwnEnterAddsOnce)
+{
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<AddView>());
+    EXPECT_TRUE(hasFocus("tin_password"));
+    type(site.hall.printedPassword());
+    key(Qt::Key_Return);
+
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    EXPECT_EQ(manager().devices().size(), 1);
+    EXPECT_FALSE(window()->activeFocusItem()->inherits("QQuickAbstractButton"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(active<CamSettingsView>());
+}
+
+TEST_F(CameraAdding, TourOfTheAdviceOnTheLabelsPasswordInTheSmallestWindow)
+{
+    useDevice("desktop");
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    resize(window()->minimumSize());
+    tap("buttonApply");
+    type("tin_password", site.hall.printedPassword());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    EXPECT_TRUE(isInView("Cam-1"));
+    tourStop("camera-default-password-smallest");
+}
+
 TEST_F(CameraAdding, ADemoCameraAddedFromTheDashboardHasItsNameAndNoSettings)
 {
     emptyTheHouse();

@@ -298,6 +298,22 @@ TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
     EXPECT_TRUE(follows(site.hall.lens));
 }
 
+TEST_F(CameraLive, TourOfATimeOutInTheSmallestWindow)
+{
+    useDevice("desktop");
+    startWith(site.hall);
+    resize(window()->minimumSize());
+    watch();
+    site.hall.setFault(sim::Fault::Silent);
+    site.master1.setFault(sim::Fault::Silent);
+    site.master2.setFault(sim::Fault::Silent);
+    ASSERT_TRUE(showsWithin(31s, text("views.cam.CamFullScreenView.timeout")));
+    EXPECT_TRUE(isInView("label_state"));
+    EXPECT_FALSE(placeOf("label_state").intersects(placeOf("button_snapshot")));
+    EXPECT_FALSE(placeOf("label_state").intersects(placeOf("button_back")));
+    tourStop("camera-live-timeout-smallest");
+}
+
 TEST_F(CameraLive, TourOfSilentRelaysAndASilentStream)
 {
     emptyTheHouse();

@@ -176,6 +176,17 @@ TEST_F(GatewayJourney, TourOfAFailedOpeningThatSaysWhyOnTheCard)
     ASSERT_SOON(!model().isLanOnly());
 }
 
+TEST_F(GatewayJourney, TourOfTheCardsInTheSmallestWindow)
+{
+    useDevice("desktop");
+    startWithGateways();
+    resize(window()->minimumSize());
+    EXPECT_TRUE(isInView("gatewayName") && isInView("gatewayStatus") && isInView("openGateway"));
+    for (const char *arrow : {"rightButton"})
+        EXPECT_FALSE(placeOf(arrow).intersects(placeOf("openGateway"))) << arrow;
+    tourStop("gateways-local-smallest");
+}
+
 TEST_F(GatewayJourney, AGatewayThatTheCloudCannotReachLeavesTheCloudAndTheOtherGatewaysOnline)
 {
     useDevice("desktop"); // whose consent opens the browser

@@ -85,6 +85,16 @@ TEST_F(GatewaySettingsJourney, OnlyWhatWasChangedAndAppliedIsWritten)
     EXPECT_EQ(cloudWrites(), 0);
 }
 
+TEST_F(GatewaySettingsJourney, EnterInAFieldApplies)
+{
+    openSettings();
+    flip("views.DHCPSettingsView.dhcp");
+    type("tin_ip", "192.168.0.30");
+    key(Qt::Key_Return);
+    ASSERT_SOON(!gateways.local.writes.isEmpty());
+    EXPECT_EQ(value("V4.IpAddress"), "192.168.0.30");
+}
+
 TEST_F(GatewaySettingsJourney, TourOfAFailedSaveThatStopsThereAndKeepsWhatWasNotSaved)
 {
     openSettings();

@@ -3,11 +3,23 @@
 #include "common/utils/LocalizationUtils.h"
 #include "platform/LifeCycle.h"
 #include "platform/Settings.h"
+#include "support/window/ItemSearch.h"
 #include "tile/TileManager.h"
 #include "tile/views/PushNotificationView.h"
 #include "tile/views/StartView.h"
 
 namespace test {
+namespace {
+
+/// TAMBERU_TOUR_WINDOW=WIDTHxHEIGHT, such as 320x320, takes every picture of the tour at that size of the window,
+/// upright and turned. Invalid when it is not set.
+QSize tourWindowSize()
+{
+    const QStringList sides = qEnvironmentVariable("TAMBERU_TOUR_WINDOW").split(u'x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
+
+} // namespace
 
 Journey::Journey()
 {
@@ -119,15 +131,29 @@ void Journey::tourStop(const QString &name, const std::function<bool()> &isDrawn
     const QDir folder(
         qEnvironmentVariable("TAMBERU_TOUR_FOLDER", QCoreApplication::applicationDirPath() + "/../pictures"));
     folder.mkpath(".");
+    // The journey goes on at its own size: some of them tap at places in the window.
+    const QSize journeySize = window()->size();
+    const QSize size = tourWindowSize();
+    if (size.isValid())
+        resize(size);
     for (int turn = 0; turn < 2; ++turn) {
         const QStringList parts{name, platform::Settings::getInstance()->text("device.profile"),
                                 window()->width() > window()->height() ? "landscape" : "portrait", QLocale().name(),
                                 "png"};
         EXPECT_TRUE(!isDrawn || waitUntil(isDrawn));
         EXPECT_FALSE(showsText("missing text")) << name.toStdString();
+        for (QQuickItem *shown : shownItems(window()->contentItem())) {
+            if (shown->inherits("QQuickAbstractButton") && !isIgnoredByScreenReaders(shown)) {
+                EXPECT_NE(accessibleName(shown), "")
+                    << name.toStdString() << ": " << shown->metaObject()->className() << " "
+                    << shown->objectName().toStdString() << " in " << shown->parentItem()->metaObject()->className();
+            }
+        }
         EXPECT_TRUE(picture().save(folder.filePath(parts.join(u'.'))));
         rotate();
     }
+    if (size.isValid())
+        resize(journeySize);
 }
 
 } // namespace test

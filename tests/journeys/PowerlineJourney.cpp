@@ -132,6 +132,44 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     EXPECT_EQ(textOf("adapterName"), "Lounge");
 }
 
+TEST_F(PowerlineJourney, TourOfTheCarouselInTheSmallestWindow)
+{
+    useDevice("desktop");
+    openCarousel();
+    turnTo("Living room");
+    resize(window()->minimumSize());
+    EXPECT_TRUE(isInView("412 Mbit/s") && isInView("adapterName"));
+    for (const char *arrow : {"leftButton", "rightButton"})
+        EXPECT_FALSE(placeOf(arrow).intersects(placeOf("signalQuality"))) << arrow;
+    tourStop("powerline-carousel-smallest");
+}
+
+TEST_F(PowerlineJourney, AnArrowSaysWhereItLeadsOnHoverAndUnderTheKeyboard)
+{
+    openCarousel();
+    const QString next = text("components.Carousel.next");
+    EXPECT_FALSE(showsText(next));
+    hover("rightButton");
+    savePicture("tooltip");
+    EXPECT_TRUE(showsText(next));
+    hover("adapterName");
+    EXPECT_FALSE(showsText(next));
+    tabTo("rightButton");
+    EXPECT_TRUE(showsText(next));
+}
+
+TEST_F(PowerlineJourney, HomeAndEndTurnToTheFirstAndTheLastAdapter)
+{
+    openCarousel();
+    ASSERT_FALSE(shows("leftButton"));
+    key(Qt::Key_End);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(shows("leftButton") && !shows("rightButton"));
+    key(Qt::Key_Home);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(shows("rightButton") && !shows("leftButton"));
+}
+
 TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
 {
     openCarousel();

@@ -175,6 +175,75 @@ TEST_F(ShellJourney, BackWaitsForATransitionAndLeavesFromTheDashboard)
     EXPECT_EQ(exitRequests, 1);
 }
 
+TEST_F(ShellJourney, EscapeGoesBackAndCtrlQQuits)
+{
+    startAtTheDashboard();
+    tap("menuButton");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(active<HomeView>());
+    EXPECT_EQ(exitRequests, 0);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exitRequests, 1);
+}
+
+TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
+{
+    const auto focusIsOnAButton = [this] {
+        const QQuickItem *focused = window()->activeFocusItem();
+        return focused && focused->isVisible() && focused->inherits("QQuickAbstractButton");
+    };
+    startAtTheDashboard();
+    ASSERT_SOON(shows("plcLib"));
+    tabTo("ipcam");
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(TileManager::getInstance()->isInDeleteState());
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(shows("ipcam"));
+    EXPECT_TRUE(hasFocus("domvari")) << "the one that follows";
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(hasFocus("plcLib")) << "the one before, where none follows";
+
+    tabTo("buttonApply");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
+    EXPECT_TRUE(focusIsOnAButton()) << "the bar that had it is gone";
+    EXPECT_EQ(TileManager::getInstance()->deletedTiles().size(), 2);
+}
+
+TEST_F(ShellJourney, TheWindowKeepsItsMinimumWhereNoWindowManagerHoldsIt)
+{
+    startAtTheDashboard();
+    window()->resize(200, 150);
+    ASSERT_SOON(window()->size() == QSize(320, 320));
+    settle();
+    EXPECT_TRUE(isInView("plcLib") && isInView("btn_add"));
+}
+
+TEST_F(ShellJourney, TourOfTheWindowAtItsSmallestAndOnALargeScreen)
+{
+    useDevice("desktop");
+    startAtTheDashboard();
+    ASSERT_SOON(shows("plcLib"));
+    resize({1920, 1080});
+    const QRectF fullHd = placeOf("plcLib");
+    resize({3840, 2160});
+    EXPECT_EQ(placeOf("plcLib").size(), 2 * fullHd.size()) << "the content grows with the window";
+    tourStop("dashboard-large");
+    tap("menuButton");
+    EXPECT_TRUE(isInView("licensing"));
+    tourStop("menu-large");
+    tap("licensing");
+    tourStop("licensing-large");
+    back();
+    back();
+
+    resize(window()->minimumSize());
+    EXPECT_TRUE(isInView("plcLib") && isInView("domvari") && isInView("btn_add"));
+    tourStop("dashboard-smallest");
+    tap("menuButton");
+    tourStop("menu-smallest");
+}
+
 TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><cam><disabled>true</disabled></cam>"

@@ -38,15 +38,29 @@ TEST_F(LifeCycleTest, MinimisingDeactivatesButLosingTheFocusDoesNot)
     ASSERT_SOON(activated.count() == 1);
 }
 
-TEST_F(LifeCycleTest, BackHasThreeForms)
+TEST_F(LifeCycleTest, BackHasFourForms)
 {
     QSignalSpy back(lifeCycle, &LifeCycle::backRequested);
     QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_EQ(back.count(), 0);
     QTest::keyClick(&window, Qt::Key_Back);
+    QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
     QTest::mouseClick(&window, Qt::BackButton);
-    EXPECT_EQ(back.count(), 3);
+    EXPECT_EQ(back.count(), 4);
+}
+
+TEST_F(LifeCycleTest, CtrlQQuitsOnlyOnTheDesktop)
+{
+    QSignalSpy exit(lifeCycle, &LifeCycle::exitRequested);
+    QTest::keyClick(&window, Qt::Key_Q);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exit.count(), 1);
+
+    set("device.profile", "android-phone");
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(exit.count(), 1);
 }
 
 TEST_F(LifeCycleTest, OnlyWebAddressesReachTheBrowser)

@@ -36,6 +36,8 @@ constexpr Sample SAMPLES[] = {
     {"Red", "RedButton { text: 'Reset to factory settings'; styleName: 'ResetFactory' }"},
     {"Pop-up", "PopupButtonSkin { text: 'OK'; styleName: 'PopupOk' }"},
     {"Info", "InfoButtonSkin {}"},
+    {"Tool tip",
+     "Item { implicitWidth: 120; implicitHeight: 44; ToolTipSkin { y: 8; visible: true; text: 'Refresh' } }"},
     {"Warning", "WarningButtonSkin { text: 'Default password' }"},
     {"List rows",
      "ListGroup { ListButtonSkin { text: 'Data rates'; iconName: 'plain_40x40/DataRate' }"

@@ -48,6 +48,7 @@ TEST_F(ButtonBarTest, APickSetsTheValueBeforeListenersHearOfIt)
     QObject::connect(&bar, &ui::StyledButtonBar::change, [&] { heard << bar.selectedValue(); });
     showQml("Item { id: root; property var choice; StyledButtonBarLayout { width: 300; bar: root.choice } }",
             {{"choice", QVariant::fromValue(&bar)}});
+    moveTo({window()->width() - 1.0, window()->height() - 1.0}); // where it shows no tool tip
     EXPECT_THAT(texts(), testing::IsEmpty());
     EXPECT_EQ(findAll("divinder").size(), 2);
 

@@ -165,7 +165,8 @@ TEST_F(CarouselTest, OnTheDesktopKeysWheelAndMouseTurnThePage)
     };
     const std::pair<std::function<void()>, int> steps[] = {
         {[&] { key(Qt::Key_Right); }, 1}, {[&] { wheel(120); }, 2},         {[&] { key(Qt::Key_Left); }, 1},
-        {[&] { wheel(-120); }, 0},        {[&] { swipe(Swipe::Left); }, 1},
+        {[&] { wheel(-120); }, 0},        {[&] { swipe(Swipe::Left); }, 1}, {[&] { key(Qt::Key_End); }, 2},
+        {[&] { key(Qt::Key_Home); }, 0},
     };
     for (const auto &[act, page] : steps) {
         act();

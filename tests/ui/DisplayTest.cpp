@@ -1,6 +1,7 @@
 #include "common/model/DeviceInfo.h"
 #include "support/window/ScreenTest.h"
 #include "ui/display/DevicePictures.h"
+#include "ui/engine/Zoom.h"
 
 #include <QBuffer>
 
@@ -36,6 +37,16 @@ TEST_F(DisplayTest, OnlyTheBareNameOfAPictureThatExistsBeatsTheDefault)
                   QUrl(QString("qrc:/pictures/devices/") + file))
             << name;
     }
+}
+
+TEST_F(DisplayTest, AWindowLargerThanFullHdZoomsInQuartersAsFarAsBothSidesAllow)
+{
+    const std::pair<QSize, qreal> cases[] = {
+        {{320, 320}, 1},      {{1920, 1080}, 1}, {{1080, 1920}, 1}, {{2399, 1350}, 1}, {{2400, 1350}, 1.25},
+        {{3440, 1440}, 1.25}, {{3840, 2160}, 2}, {{2160, 3840}, 2}, {{3840, 1080}, 1}, {{20000, 20000}, 4},
+    };
+    for (const auto &[window, zoom] : cases)
+        EXPECT_EQ(ui::Zoom::of(window.width(), window.height()), zoom) << window.width() << "x" << window.height();
 }
 
 TEST_F(DisplayTest, ADeviceImageFollowsItsDeviceAndStaysEmptyWithoutAnyPicture)

@@ -121,7 +121,11 @@ TEST_F(SkinTest, StylesAndStatesChooseTheIcons)
     EXPECT_THAT(icons(), ElementsAre("plain_40x40/About", "red_25x25/Attention", "plain_40x40/OpenNext"));
 
     showQml("InfoButtonSkin { text: 'About' }");
+    moveTo({window()->width() - 1.0, window()->height() - 1.0});
     EXPECT_THAT(texts(), ElementsAre());
+    hover("About");
+    EXPECT_THAT(texts(), ElementsAre("About")) << "its name is its tool tip";
+    moveTo({window()->width() - 1.0, window()->height() - 1.0});
     press("About");
     EXPECT_THAT(icons(), ElementsAre("picture/IcoAboutDown"));
     release();

@@ -30,6 +30,7 @@ BaseStatesViewLayout {
         padding: width / 6
         enabled: root.pictureLabel !== ""
         text: root.pictureLabel
+        showsLabel: false
         Accessible.ignored: !enabled
         onClicked: root.pictureClicked()
 

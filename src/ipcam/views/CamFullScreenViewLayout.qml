@@ -38,10 +38,17 @@ CamFullScreenViewSkin {
         }
     }
 
+    // In the middle of the room that the panels leave, so that a low window shows the whole message.
     ColumnLayout {
-        anchors.centerIn: parent
+        id: message
+
+        readonly property real roomTop: topPanel.y + topPanel.height
+        readonly property real room: controls.y - roomTop
+
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round(roomTop + Math.max(0, (room - height) / 2))
         width: Math.min(parent.width - 4 * Theme.margin, 400)
-        spacing: Theme.margin
+        spacing: room < 200 ? Theme.grid : Theme.margin
         visible: !root.live
 
         BusyIndicator {
@@ -53,8 +60,8 @@ CamFullScreenViewSkin {
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 64
+            Layout.preferredWidth: message.room < 200 ? 40 : 64
+            Layout.preferredHeight: Layout.preferredWidth
             visible: !root.online
             name: visible ? "extra/Offline" : ""
             color: Theme.inverseMuted
@@ -96,6 +103,7 @@ CamFullScreenViewSkin {
     }
 
     LivePanel {
+        id: topPanel
         x: Theme.grid
         y: Theme.grid
         width: Math.min(implicitWidth, parent.width - 2 * x)
@@ -132,6 +140,7 @@ CamFullScreenViewSkin {
     }
 
     LivePanel {
+        id: controls
         x: root.landscape ? parent.width - width - Theme.grid : Math.round((parent.width - width) / 2)
         y: parent.height - height - (root.landscape ? Theme.grid : 3 * Theme.grid)
 

@@ -1,4 +1,5 @@
-// An adapter's page in the carousel. On a wide screen the picture stands beside the words.
+// An adapter's page in the carousel. On a wide screen the picture stands beside the words; on a small one the words
+// come first, and the picture only where there is room left for it.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -11,7 +12,7 @@ T.AbstractButton {
     required property PLCData adapter
     property int mbps
 
-    readonly property bool sideBySide: width > 1.3 * height
+    readonly property bool sideBySide: width > 1.3 * height && availableWidth >= 400
     readonly property int textAlignment: sideBySide ? Text.AlignLeft : Text.AlignHCenter
     readonly property int itemAlignment: sideBySide ? Qt.AlignLeft : Qt.AlignHCenter
 
@@ -46,6 +47,7 @@ T.AbstractButton {
             Layout.alignment: Qt.AlignCenter
             Layout.preferredHeight: Math.max(0, Math.min(room, Device.isPhone ? 280 : 300))
             Layout.preferredWidth: Layout.preferredHeight * drawingSize.width / drawingSize.height
+            visible: Layout.preferredHeight >= 64
             deviceInfo: root.adapter.deviceInfo
             scale: root.down ? 0.97 : 1
 
@@ -57,6 +59,7 @@ T.AbstractButton {
         ColumnLayout {
             id: words
             Layout.preferredWidth: 240
+            Layout.maximumWidth: root.availableWidth
             spacing: 4
 
             Heading {

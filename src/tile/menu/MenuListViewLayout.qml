@@ -29,8 +29,8 @@ BaseStatesViewLayout {
     Image {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.grid
-        sourceSize.width: 56
-        sourceSize.height: 56
+        sourceSize.width: 56 * Zoom.of(Window.width, Window.height)
+        sourceSize.height: 56 * Zoom.of(Window.width, Window.height)
         source: "qrc:/pictures/tamberu.svg"
     }
 

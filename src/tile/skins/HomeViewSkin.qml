@@ -13,7 +13,7 @@ BaseViewLayout {
         // The drawing is square and cut to fill the screen. It is decoded no larger than the screen needs, in steps so
         // that resizing the window does not decode it anew at every pixel, and beside the event thread, so that the
         // dashboard can be used a moment before its ground is drawn.
-        readonly property real pixels: Math.max(width, height) * Screen.devicePixelRatio
+        readonly property real pixels: Math.max(width, height) * Screen.devicePixelRatio * Zoom.of(Window.width, Window.height)
         readonly property int side: Math.min(1600, Math.ceil(pixels / 320) * 320)
 
         objectName: "img_BackgroundLogo"

@@ -5,6 +5,8 @@ import Tamberu.Ui
 ButtonBase {
     id: root
 
+    showsLabel: false
+
     background: ButtonFace {
         button: root
         color: Theme.brandTint

@@ -9,6 +9,7 @@ ButtonBase {
 
     implicitWidth: Math.max(Theme.touchSize, icon.implicitWidth)
     implicitHeight: Math.max(Theme.touchSize, icon.implicitHeight)
+    showsLabel: false
 
     Icon {
         id: icon

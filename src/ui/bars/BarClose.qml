@@ -3,7 +3,9 @@ Bar {
     property alias closeEnabled: buttonClose.enabled
     readonly property alias buttonClose: buttonClose
 
+    // Where closing is all there is to do, Enter does it.
     leftContent: ButtonClose {
         id: buttonClose
+        isDefault: true
     }
 }

@@ -15,6 +15,7 @@ ButtonBase {
     readonly property color color: checked ? styles.colorSelected : styles.color
 
     checkable: true
+    showsLabel: showLabel
     horizontalPadding: 2
     bottomPadding: showLabel ? 2 : 0
     font: Theme.captionFont

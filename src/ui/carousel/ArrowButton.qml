@@ -12,6 +12,7 @@ ButtonBase {
     readonly property bool upright: direction === Qt.UpArrow || direction === Qt.DownArrow
 
     padding: 2
+    showsLabel: false
     text: backwards ? Texts.get("components.Carousel.previous") : Texts.get("components.Carousel.next")
 
     contentItem: Icon {

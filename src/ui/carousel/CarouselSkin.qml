@@ -131,4 +131,16 @@ Item {
         enabled: root.takesKeys
         onActivated: root.carousel.selectNextItem()
     }
+
+    Shortcut {
+        sequence: "Home"
+        enabled: root.takesKeys
+        onActivated: root.carousel.selectFirstItem()
+    }
+
+    Shortcut {
+        sequence: "End"
+        enabled: root.takesKeys
+        onActivated: root.carousel.selectLastItem()
+    }
 }

@@ -21,12 +21,14 @@ Item {
 
     Image {
         readonly property real fit: Math.min(root.width / root.drawingSize.width, root.height / root.drawingSize.height)
+        // A zoomed window enlarges it, so it is drawn that much larger.
+        readonly property real zoom: Zoom.of(Window.width, Window.height)
 
         anchors.centerIn: parent
         width: Math.round(root.drawingSize.width * fit)
         height: Math.round(root.drawingSize.height * fit)
-        sourceSize.width: width
-        sourceSize.height: height
+        sourceSize.width: width * zoom
+        sourceSize.height: height * zoom
         source: width > 0 ? root.source : ""
         fillMode: Image.PreserveAspectFit
     }

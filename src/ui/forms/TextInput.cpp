@@ -2,6 +2,7 @@
 
 #include "common/utils/Assign.h"
 
+#include <QMetaMethod>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -99,6 +100,14 @@ QString TextInput::admitted(QString typed, qsizetype keptLength) const
             typed.chop(1);
     }
     return typed;
+}
+
+bool TextInput::pressEnter()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TextInput::enter)))
+        return false;
+    emit enter();
+    return true;
 }
 
 } // namespace ui

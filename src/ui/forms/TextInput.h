@@ -47,6 +47,10 @@ public:
 
     void selectAll() { emit selectAllRequested(); }
 
+    /// For the layout: the user pressed the return key in the field. False when nothing listens to enter(), so that
+    /// the key goes on to the screen's default button.
+    Q_INVOKABLE bool pressEnter();
+
     /// For the layout: the user made the text `edited` and has the cursor at `cursor`. Takes what the limits allow of
     /// the new characters and tells where the cursor belongs.
     Q_INVOKABLE int edit(const QString &edited, int cursor);

@@ -27,7 +27,10 @@ FieldLayout {
         Accessible.name: root.label || root.prompt
         Accessible.description: root.shownError
 
-        onAccepted: root.field.enter()
+        // After the input itself, which leaves the key to those around it.
+        Keys.priority: Keys.AfterItem
+        Keys.onReturnPressed: event => event.accepted = !event.isAutoRepeat && root.field.pressEnter()
+        Keys.onEnterPressed: event => event.accepted = !event.isAutoRepeat && root.field.pressEnter()
         onTextEdited: {
             const cursor = root.field.edit(text, cursorPosition)
             // When the field refuses a character its text does not change, and nothing would set the input back.

@@ -65,6 +65,7 @@ BaseStatesViewLayout {
                 text: modelData
                 enabled: !root.view.isSeparator(index)
                 highlighted: ListView.isCurrentItem
+                Accessible.name: text
                 Accessible.selected: highlighted
                 onClicked: root.view.selectedIndex = index
 

@@ -19,13 +19,16 @@ Item {
     Accessible.ignored: true
 
     Image {
-        // Whole pixels: a drawing that is resampled loses its edges.
+        readonly property real zoom: Zoom.of(Window.width, Window.height)
+
+        // Whole pixels: a drawing that is resampled loses its edges. A zoomed window enlarges it, so it is drawn
+        // that much larger.
         x: root.padding
         y: root.padding
         width: Math.max(0, Math.round(root.width) - 2 * root.padding)
         height: Math.max(0, Math.round(root.height) - 2 * root.padding)
-        sourceSize.width: width
-        sourceSize.height: height
+        sourceSize.width: width * zoom
+        sourceSize.height: height * zoom
         source: width > 0 && height > 0 ? IconSet.source(root.name, root.color) : ""
     }
 }

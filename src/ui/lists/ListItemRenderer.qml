@@ -21,6 +21,7 @@ T.ItemDelegate {
     hoverEnabled: Device.isDesktop
     font: Theme.smallFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.name: text
 
     // A Rectangle has one radius, so the corners that are to be square lie outside and are cut off.
     background: Item {

@@ -38,7 +38,7 @@ ListItemRenderer {
         anchors.verticalCenter: parent.verticalCenter
         width: root.iconArea
         height: root.iconArea
-        sourceSize.height: height
+        sourceSize.height: height * Zoom.of(Window.width, Window.height)
         source: root.picture
         // A photo takes long to read.
         asynchronous: String(source).startsWith("file:")

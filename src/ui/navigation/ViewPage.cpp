@@ -2,12 +2,39 @@
 
 #include "common/utils/Assign.h"
 
-namespace ui {
+#include <QKeyEvent>
 
-ViewPage::ViewPage(QQuickItem *parent) : QQuickItem(parent)
+namespace ui {
+namespace {
+
+bool isEnter(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+           && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QQuickItem *firstDefaultButtonIn(const QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->property("isDefault").toBool())
+            return child;
+        if (QQuickItem *found = firstDefaultButtonIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ViewPage::ViewPage(QQuickItem *parent) : QQuickItem(parent), _focusKeeper(std::make_unique<FocusKeeper>(this))
 {
     setFlag(ItemIsFocusScope);
 }
+
+// Before the items go, whose leaving would move the focus.
+ViewPage::~ViewPage() = default;
 
 void ViewPage::setHost(View *host)
 {
@@ -24,6 +51,24 @@ void ViewPage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (_host && !newGeometry.isEmpty())
         _host->setSize(newGeometry.size());
+}
+
+void ViewPage::keyPressEvent(QKeyEvent *event)
+{
+    if (!isEnter(*event)) {
+        QQuickItem::keyPressEvent(event);
+        return;
+    }
+    QQuickItem *button = defaultButton();
+    // A key that is held presses once, as a finger does.
+    if (button && !event->isAutoRepeat())
+        QMetaObject::invokeMethod(button, "activate");
+    event->setAccepted(button != nullptr);
+}
+
+QQuickItem *ViewPage::defaultButton() const
+{
+    return firstDefaultButtonIn(this);
 }
 
 } // namespace ui

@@ -1,9 +1,13 @@
-// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen.
+// The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen, presses
+// its default button on Enter, and keeps the keyboard focus on the page.
 #pragma once
 
+#include "ui/navigation/FocusKeeper.h"
 #include "ui/navigation/View.h"
 
 #include <QQuickItem>
+
+#include <memory>
 
 namespace ui {
 
@@ -16,6 +20,7 @@ class ViewPage : public QQuickItem
 
 public:
     explicit ViewPage(QQuickItem *parent = nullptr);
+    ~ViewPage() override;
 
     View *host() const { return _host; }
     void setHost(View *host);
@@ -28,9 +33,16 @@ signals:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    /// Return and Enter come here when nothing that has the focus takes them: the field or button that has it, or
+    /// a handler of the layout's.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// The first shown and enabled button whose `isDefault` is set, as ButtonApply's is.
+    QQuickItem *defaultButton() const;
+
     View *_host = nullptr;
+    std::unique_ptr<FocusKeeper> _focusKeeper;
 };
 
 } // namespace ui

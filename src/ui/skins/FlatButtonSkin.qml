@@ -21,6 +21,7 @@ ButtonBase {
     // The highlight of a link reaches beyond its text, which stays in line with the text around it. In a tight bar
     // the buttons touch, and their faces must not.
     leftInset: styles.padding === 0 ? -Theme.grid : hideLabel ? 2 : 0
+    showsLabel: content.hasLabel
     rightInset: leftInset
     opacity: enabled ? 1 : Theme.disabledOpacity
 

@@ -5,6 +5,7 @@ import Tamberu.Ui
 ButtonBase {
     id: root
 
+    showsLabel: false
     Accessible.name: text || Texts.get("components.InfoButton.name")
 
     background: ButtonFace {

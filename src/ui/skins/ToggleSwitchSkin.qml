@@ -14,6 +14,7 @@ T.Switch {
     focusPolicy: Qt.TabFocus
     font: Theme.bodyFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.name: text
 
     indicator: Rectangle {
         id: track

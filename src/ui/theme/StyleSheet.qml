@@ -22,18 +22,21 @@ QtObject {
         "borderColor": "transparent",
         "font": Theme.buttonFont,
         "height": Theme.touchSize,
-        "padding": Theme.grid
+        "padding": Theme.grid,
+        // The filled buttons are the ones that Enter presses.
+        "isDefault": false
     })
 
     readonly property var rules: ({
         // FlatButtonSkin
         "Primary": { "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin,
-                     "height": Theme.fieldHeight },
+                     "height": Theme.fieldHeight, "isDefault": true },
         "Outline": { "borderColor": Theme.brand, "font": Theme.strongFont, "padding": Theme.margin,
                      "height": Theme.fieldHeight },
         "Link": { "padding": 0 },
         "Inverse": { "color": Theme.inverse },
-        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.inter(15, Font.DemiBold), "padding": 15 },
+        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.inter(15, Font.DemiBold), "padding": 15,
+                   "isDefault": true },
         "Cancel": { "icon": "normal_40x40/Cancel" },
         "Close": { "icon": "normal_40x40/Cancel" },
 

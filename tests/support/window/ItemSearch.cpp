@@ -29,13 +29,22 @@ void collect(QQuickItem *item, QRectF view, QList<QQuickItem *> &found)
         collect(child, view, found);
 }
 
+} // namespace
+
+bool isIgnoredByScreenReaders(const QQuickItem *item)
+{
+    // The attached Accessible object is a child of its item.
+    const QObjectList &children = item->children();
+    return std::ranges::any_of(children, [](const QObject *child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
+
 QString accessibleName(QQuickItem *item)
 {
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
     return accessible && item->inherits("QQuickControl") ? accessible->text(QAccessible::Name) : QString();
 }
-
-} // namespace
 
 QList<QQuickItem *> shownItems(QQuickItem *root)
 {
