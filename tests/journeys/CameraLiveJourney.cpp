@@ -177,8 +177,9 @@ TEST_F(CameraLive, TourOfSnapshots)
     EXPECT_FALSE(common::Utils::avoidAppExitOnDeactivate());
     tap("button_snapshot");
     EXPECT_TRUE(common::Utils::avoidAppExitOnDeactivate());
-    EXPECT_TRUE(shows(common::Utils::isDesktop() ? text("views.cam.Snapshot.savedIn", {QDir::toNativeSeparators("~/Pictures")})
-                                                 : text("views.cam.Snapshot.savedToPhotos")));
+    EXPECT_TRUE(shows(common::Utils::isDesktop()
+                          ? text("views.cam.Snapshot.savedIn", {QDir::toNativeSeparators("~/Pictures")})
+                          : text("views.cam.Snapshot.savedToPhotos")));
     tourStop("camera-snapshot-saved");
     ASSERT_EQ(pictures.entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(test::readFile(pictures.entryInfoList(QDir::Files)[0].filePath()).endsWith(shown.mid(2)));

@@ -152,7 +152,8 @@ TEST_F(CameraSettings, TourOfACameraOutOfReach)
     pass(1s);
     ASSERT_TRUE(shows(text("views.cam.UnableToConnectToDeviceView.read")));
     // Both labels fit beside each other also on a small phone.
-    EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool() || item("btn_retry")->property("hideLabel").toBool());
+    EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool()
+                 || item("btn_retry")->property("hideLabel").toBool());
     tourStop("camera-unreachable");
 
     back();
@@ -281,7 +282,8 @@ TEST_F(CameraSettings, AResetThatIsAnsweredByAPictureSendsTheResetCommandAndShow
     const QSignalSpy blocks(IPCamEngine::getInstance(), &IPCamEngine::devParamReceived);
     ASSERT_TRUE(within(8s, [&] { return !blocks.isEmpty() && !shows("busyIndicator"); }));
     EXPECT_FALSE(site.hall.memory.isLedOff());
-    EXPECT_TRUE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected()) << "the switch is reset too";
+    EXPECT_TRUE(active<CamSettingsView>()->findChild<CamSettingsForm *>()->led->isSelected())
+        << "the switch is reset too";
 }
 
 TEST_F(CameraSettings, TheCamerasLeaveWithTheirAccountAndComeBackWithIt)

@@ -270,7 +270,8 @@ TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
     log.allow("Command failed|could not be loaded");
     startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
-    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title")) && !shows(text("views.DomvariCarousel.unloaded.text")));
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title"))
+                && !shows(text("views.DomvariCarousel.unloaded.text")));
     tourStop("gateways-load-failed");
 
     gateways.records.removeLast();

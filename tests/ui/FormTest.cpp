@@ -80,13 +80,8 @@ TEST_F(FormTest, AFieldMadeAnewTakesBackWhatWasTypedUntilTheProgramBringsNews)
         QStringList after;
         QString shown;
     } cases[] = {
-        {{}, {}, "Küche"},
-        {{"Hall"}, {}, "Küche"},
-        {{"Flur"}, {}, "Flur"},
-        {{}, {"Hall"}, "Küche"},
-        {{}, {"Flur"}, "Flur"},
-        {{}, {"Hall", "Flur"}, "Flur"},
-        {{"Hall"}, {"Hall"}, "Hall"},
+        {{}, {}, "Küche"},      {{"Hall"}, {}, "Küche"},        {{"Flur"}, {}, "Flur"},       {{}, {"Hall"}, "Küche"},
+        {{}, {"Flur"}, "Flur"}, {{}, {"Hall", "Flur"}, "Flur"}, {{"Hall"}, {"Hall"}, "Hall"},
     };
     for (const auto &[before, after, shown] : cases) {
         SCOPED_TRACE((before.join(',') + " | " + after.join(',')).toStdString());

@@ -74,7 +74,8 @@ TEST_F(SkinTest, APlaceholderCanBeReadOnItsFieldAndOnThePage)
     const QColor prompt = field->property("placeholderTextColor").value<QColor>();
     const QColor ground = field->property("background").value<QQuickItem *>()->property("color").value<QColor>();
     EXPECT_GE(contrast(prompt, ground), 4.5);
-    EXPECT_GE(contrast(prompt, showQml("Item { property color page: Theme.page }")->property("page").value<QColor>()), 4.5)
+    EXPECT_GE(contrast(prompt, showQml("Item { property color page: Theme.page }")->property("page").value<QColor>()),
+              4.5)
         << "as a picker's prompt stands";
 }
 

@@ -10,7 +10,8 @@ void SnapshotView::onAddedToStage()
 {
     BaseStatesView::onAddedToStage();
     listen(this, &View::closeClicked, &View::pop);
-    listen(CamManager::getInstance(), &CamManager::complete, [this] { emit snapshotSaved(SnapshotFiles::savedWhere()); });
+    listen(CamManager::getInstance(), &CamManager::complete,
+           [this] { emit snapshotSaved(SnapshotFiles::savedWhere()); });
     listen(CamManager::getInstance(), &CamManager::error,
            [](const QString &message) { tile::TileManager::getInstance()->handleError("SnapshotView", message); });
 }
