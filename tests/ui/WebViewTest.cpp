@@ -44,6 +44,13 @@ public:
     QObject *page() { return item("web")->property("item").value<QObject *>(); }
     QString pageTitle() { return page()->property("title").toString(); }
 
+    /// Returns once the page's renderer has done what it was doing: it runs each script after the task before.
+    void catchUpWithThePage()
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(page(), "runJavaScript", Q_ARG(QString, "document.title = 'caught up'")));
+        ASSERT_SOON(pageTitle() == "caught up");
+    }
+
     /// The page shows the answer as its title; its script waits for it.
     void ask(const QString &question)
     {
@@ -331,6 +338,9 @@ TEST_F(WebViewTest, APageThatAsksBeforeItIsLeftMayStay)
     EXPECT_FALSE(web.isLoading());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(pageIs(Qt::green));
+    // The page's renderer ends the question only a moment after the answer, and the engine neither asks for nor
+    // starts a load that comes before that.
+    ASSERT_NO_FATAL_FAILURE(catchUpWithThePage());
 
     web.setUrl(server.url("/next"));
     ASSERT_SOON(showsText("Leave this page?"));
