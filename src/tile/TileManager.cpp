@@ -132,7 +132,10 @@ void TileManager::addtilesUI()
     QObjectList buttons;
     for (const TileObject *tile : active)
         buttons.append(tile->dashboardUI());
-    assign(this, _buttons, buttons, &TileManager::numberOfTileObjectsChanged);
+    if (buttons == _buttons.items())
+        return;
+    _buttons.setItems(buttons);
+    emit numberOfTileObjectsChanged();
 }
 
 void TileManager::refreshMustSkipHomeView()

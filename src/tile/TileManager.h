@@ -3,6 +3,7 @@
 
 #include "platform/Singleton.h"
 #include "tile/TileObject.h"
+#include "ui/lists/ItemList.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +16,8 @@ class TileManager : public QObject, public platform::Singleton<TileManager>
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is only one")
-    Q_PROPERTY(QVariant buttons READ buttonsAsModel NOTIFY numberOfTileObjectsChanged)
+    /// A list model, so that a button whose tile stays keeps its item, and with it a press, while others come and go.
+    Q_PROPERTY(ui::ItemList *buttons READ buttonList CONSTANT)
     Q_PROPERTY(bool isInDeleteState READ isInDeleteState NOTIFY isInDeleteStateChanged)
 
 public:
@@ -52,7 +54,7 @@ public:
     QList<TileObject *> tilesWithAddView() const;
 
     /// The grid: the buttons of the active tiles, by their order.
-    QObjectList buttons() const { return _buttons; }
+    QObjectList buttons() const { return _buttons.items(); }
 
     /// Whether the start opens the only active tile; none while that is open. False holds for the rest of the run.
     std::optional<bool> mustSkipHomeView() const { return _mustSkipHomeView; }
@@ -91,7 +93,7 @@ private:
     friend Singleton;
     TileManager();
 
-    QVariant buttonsAsModel() const { return QVariant::fromValue(_buttons); }
+    ui::ItemList *buttonList() { return &_buttons; }
     QList<TileObject *> tiles() const;
     QList<TileObject *> tilesWith(std::optional<TileObject::Status> status) const;
     void onTileEvent(const TileEvent &event);
@@ -100,7 +102,7 @@ private:
     void refreshMustSkipHomeView();
 
     std::deque<TileItem> _tiles;
-    QObjectList _buttons;
+    ui::ItemList _buttons;
     int _enabledTiles = -1;
     std::optional<bool> _mustSkipHomeView;
     std::optional<QString> _versionString;

@@ -132,6 +132,23 @@ TEST_F(MainStackTest, DeleteModeRemovesOnApplyAndRestoresOnCancel)
     EXPECT_TRUE(isStill());
 }
 
+TEST_F(MainStackTest, ATapLastsWhileATileComesOnTheDashboard)
+{
+    // The finger or the mouse is down on B when an adapter answers, and A joins the dashboard before B.
+    for (const char *profile : {"desktop", "android-phone"}) {
+        stack.reset();
+        set("storage.dir", homeFolder().filePath(profile)); // where A is not stored as active yet
+        useDevice(profile);
+        start({Searching, ActiveByItself, ActiveByItself});
+        ASSERT_TRUE(isShown<HomeView>());
+        press("B");
+        manager()->getSingleTile()->setStatus(tile::TileObject::Status::Active);
+        EXPECT_LT(placeOf("A").x(), placeOf("B").x()) << profile;
+        release();
+        EXPECT_TRUE(shows("B list")) << profile;
+    }
+}
+
 TEST_F(MainStackTest, TheKeyboardRemovesATile)
 {
     start({ActiveByItself, ActiveByItself});

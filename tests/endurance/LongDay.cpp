@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -19,9 +21,15 @@ constexpr double MAX_GROWTH = 1.05;
 constexpr int WARM_UP_ROUNDS = 4;
 constexpr auto FRAME_INTERVAL = 67ms;
 constexpr int PICTURES_PER_VISIT = 850;
+/// Longer than the longest time between two requests to one server of the home, the cloud sync's two minutes.
+constexpr auto MAX_WAIT_FOR_QUIET = 5min;
 
 struct Usage
 {
+    // The states of /proc/net/tcp.
+    static constexpr std::string_view TIME_WAIT = "06";
+    static constexpr std::string_view LISTENING = "0A";
+
     qint64 residentKiB = 0;
     qint64 heapKiB = 0;
     qint64 sockets = 0;
@@ -37,6 +45,25 @@ struct Usage
         for (const auto &descriptor : std::filesystem::directory_iterator("/proc/self/fd"))
             usage.sockets += descriptor.is_socket();
         return usage;
+    }
+
+    /// Whether a TCP connection of this process, which has a network of its own, is open or being closed.
+    static bool isAnyConnectionOpen()
+    {
+        for (const char *table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+            std::ifstream rows(table);
+            std::string row;
+            std::getline(rows, row);
+            while (std::getline(rows, row)) {
+                std::istringstream fields(row);
+                std::string slot, local, remote, state;
+                fields >> slot >> local >> remote >> state;
+                // A listening socket, and a closed connection that waits out its time and holds no descriptor.
+                if (state != LISTENING && state != TIME_WAIT)
+                    return true;
+            }
+        }
+        return false;
     }
 
     Usage operator-(const Usage &other) const
@@ -107,13 +134,11 @@ protected:
         home.cloud.forgetRequests();
         qobject_cast<QQuickView *>(window())->engine()->collectGarbage();
         settle();
-        Usage usage = Usage::now();
-        // The connection of a poll that has just ended closes a moment later.
-        for (int look = 0; look < 3; ++look) {
-            pass(7s);
-            usage.sockets = std::min(usage.sockets, Usage::now().sockets);
-        }
-        return usage - _withoutApplication;
+        // The servers of the home close each connection once they have answered on it. Qt's HTTP stack at times opens
+        // one connection more than two requests at once need, and keeps it until the next request to that server.
+        EXPECT_TRUE(within(MAX_WAIT_FOR_QUIET, [] { return !Usage::isAnyConnectionOpen(); }))
+            << "a connection to the home stays open";
+        return Usage::now() - _withoutApplication;
     }
 
     int screenChanges = 0;

@@ -4,6 +4,7 @@
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/ChangeOriginalPasswordView.h"
 #include "ipcam/views/Confirmations.h"
+#include "nativeextensions/barcodescanner/BarcodeScanner.h"
 #include "platform/PictureChooser.h"
 #include "support/Programs.h"
 
@@ -29,8 +30,13 @@ protected:
         test::dataMatrix(content).save(photo);
         auto *chooser = platform::PictureChooser::getInstance();
         chooser->setFallback([=] { chooser->finish(photo); });
+        // The label is decoded beside the event thread. What the screen makes of it follows within the event of the
+        // result, and may be another screen, so the result is what is waited for.
+        const QSignalSpy decoded(nativeextensions::BarcodeScanner::getInstance(),
+                                 &nativeextensions::BarcodeScanner::scannerResult);
         tap("btn_scanDatamatrix");
-        ASSERT_SOON(!shows("tin_password") || textOf("tin_macAddress").size() == 12);
+        ASSERT_SOON(decoded.count() == 1);
+        settle();
     }
 
     /// An empty account on its first run gets there by itself.

@@ -13,6 +13,17 @@ using ui::WebView;
 
 namespace {
 
+/// For what the page's renderer does. It is a process of the web engine's own, outside the test's control, and shares
+/// the machine with whatever else runs there, such as other suites under the sanitizers. Far longer than it takes; it
+/// runs out only in a test that fails anyway.
+constexpr std::chrono::seconds RENDERER_PATIENCE{60};
+/// A page that has just been drawn drops input for a moment, so input that it has not taken by then is given again.
+constexpr std::chrono::milliseconds INPUT_RETRY{500};
+
+/// Waits until the page's renderer has made the expression true, and ends the test if it never does.
+#define ASSERT_PAGE_SOON(...)                                                                                          \
+    ASSERT_TRUE(test::waitUntil([&] { return bool(__VA_ARGS__); }, RENDERER_PATIENCE)) << "never true: " #__VA_ARGS__
+
 class WebViewTest : public test::ScreenTest
 {
 public:
@@ -44,6 +55,13 @@ public:
     QObject *page() { return item("web")->property("item").value<QObject *>(); }
     QString pageTitle() { return page()->property("title").toString(); }
 
+    /// Returns once the page's renderer has done what it was doing: it runs each script after the task before.
+    void catchUpWithThePage()
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(page(), "runJavaScript", Q_ARG(QString, "document.title = 'caught up'")));
+        ASSERT_PAGE_SOON(pageTitle() == "caught up");
+    }
+
     /// The page shows the answer as its title; its script waits for it.
     void ask(const QString &question)
     {
@@ -51,11 +69,11 @@ public:
         clock.advance(2s);
         ASSERT_TRUE(QMetaObject::invokeMethod(page(), "runJavaScript",
                                               Q_ARG(QString, QString("document.title = String(%1)").arg(question))));
-        ASSERT_SOON(shows("pageMessage"));
+        ASSERT_PAGE_SOON(shows("pageMessage"));
     }
     void expectAnswer(const QString &answer)
     {
-        ASSERT_SOON(pageTitle() == answer);
+        ASSERT_PAGE_SOON(pageTitle() == answer);
         EXPECT_FALSE(shows("pageMessage"));
         // The keys go to the page again.
         EXPECT_TRUE(hasFocus("web"));
@@ -70,15 +88,23 @@ public:
         rotate();
     }
 
-    /// A page that has just been drawn drops input for a moment, so this tries until a link is taken.
+    /// Acts again and again until the page has taken it.
+    [[nodiscard]] static bool actUntil(const std::function<void()> &act, const std::function<bool()> &taken)
+    {
+        const QDeadlineTimer deadline(RENDERER_PATIENCE);
+        while (!taken()) {
+            if (deadline.hasExpired())
+                return false;
+            act();
+            std::ignore = test::waitUntil(taken, INPUT_RETRY);
+        }
+        return true;
+    }
+
     void actUntilAnnounced(const std::function<void()> &act)
     {
         const qsizetype before = announced.size();
-        const auto taken = [&] { return announced.size() > before; };
-        for (int attempt = 0; attempt < 20 && !taken(); ++attempt) {
-            act();
-            std::ignore = test::waitUntil(taken, 500ms);
-        }
+        EXPECT_TRUE(actUntil(act, [&] { return announced.size() > before; })) << "no link was taken";
     }
 
     void followLink(int row)
@@ -92,12 +118,12 @@ public:
         showWebView();
         EXPECT_TRUE(shows("busyIndicator"));
         finishLoading();
-        ASSERT_SOON(pageIs(Qt::green));
+        ASSERT_PAGE_SOON(pageIs(Qt::green));
     }
 
     void finishLoading()
     {
-        ASSERT_SOON(!completions.isEmpty());
+        ASSERT_PAGE_SOON(!completions.isEmpty());
         completions.clear();
         clock.advance(WebView::SETTLING_TIME);
         EXPECT_FALSE(shows("busyIndicator"));
@@ -125,7 +151,7 @@ TEST_F(WebViewTest, ACancelledOrForeignNavigationStaysWhereItWas)
     EXPECT_EQ(web.web()->url(), server.url("/start"));
 
     followLink(2);
-    ASSERT_SOON(pageIs(Qt::blue));
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
     EXPECT_TRUE(errors.isEmpty());
 
     // The same address again completes without a change of location.
@@ -153,7 +179,7 @@ TEST_F(WebViewTest, TheKeyboardFollowsLinksAndThoseForANewWindowOpenInPlace)
             key(Qt::Key_Return);
         });
     }
-    ASSERT_SOON(pageIs(Qt::blue));
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
     announced.removeDuplicates();
     EXPECT_THAT(announced, ElementsAre("tamberu://dv/gateways", server.url("/next").toString()));
 }
@@ -172,7 +198,7 @@ TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)
     server.routeRaw("GET", "/next", [](const HttpRequest &, QTcpSocket *socket) { socket->abort(); });
     showStartPage();
     followLink(2);
-    ASSERT_SOON(shows("retryButton"));
+    ASSERT_PAGE_SOON(shows("retryButton"));
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(textOf("errorText"), errors.first().at(1));
     savePicture("webview-error");
@@ -181,7 +207,7 @@ TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)
     tap("retryButton");
     EXPECT_FALSE(shows("errorGroup"));
     finishLoading();
-    ASSERT_SOON(pageIs(Qt::blue));
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
 }
 
 TEST_F(WebViewTest, ShowsOwnPagesAndPostsAForm)
@@ -192,7 +218,7 @@ TEST_F(WebViewTest, ShowsOwnPagesAndPostsAForm)
     web.setUrl(QUrl::fromLocalFile(copy));
     showWebView();
     EXPECT_FALSE(shows("busyIndicator"));
-    ASSERT_SOON(pageIs(Qt::red));
+    ASSERT_PAGE_SOON(pageIs(Qt::red));
 
     QByteArray posted;
     server.route("POST", "/form", [&](const HttpRequest &request) {
@@ -200,7 +226,7 @@ TEST_F(WebViewTest, ShowsOwnPagesAndPostsAForm)
         return HttpResponse::html("<body style='background:#0000ff'>");
     });
     web.postForm(server.url("/form").toString(), {{"a", "\"><'&"}, {"b", QVariantList{2, 3}}});
-    ASSERT_SOON(pageIs(Qt::blue));
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
     EXPECT_EQ(posted, "a=%22%3E%3C%27%26&b=2&b=3");
 }
 
@@ -235,7 +261,7 @@ TEST_F(WebViewTest, ALongPressSelectsAWordBetweenTwoHandles)
     showStartPage();
     pressAt({40, 20});
     // The engine shows them a while after the press, once the page has made the selection.
-    EXPECT_TRUE(test::waitUntil([&] { return findAll("selectionHandle").size() == 2; }, 5s));
+    EXPECT_TRUE(test::waitUntil([&] { return findAll("selectionHandle").size() == 2; }, RENDERER_PATIENCE));
     release();
     savePicture("webview-selection");
 
@@ -282,7 +308,7 @@ TEST_F(WebViewTest, APageThatAsksAgainAtOnceTimeAfterTimeIsRefusedUntilItPauses)
     ASSERT_NO_FATAL_FAILURE(ask("(() => { for (let i = 0; i < 50; ++i) alert('Question ' + i); return 'let go' })()"));
     for (const char *question : {"Question 0", "Question 1", "Question 2"}) {
         // The next one comes a moment after the answer.
-        ASSERT_SOON(shows("pageMessage") && textOf("pageMessage") == question);
+        ASSERT_PAGE_SOON(shows("pageMessage") && textOf("pageMessage") == question);
         tap("buttonClose");
     }
     ASSERT_NO_FATAL_FAILURE(expectAnswer("let go"));
@@ -319,24 +345,24 @@ TEST_F(WebViewTest, APageThatAsksBeforeItIsLeftMayStay)
     servePage("/next", "<body style='background:#0000ff'>");
     showStartPage();
     // The engine asks only once the user has acted on the page.
-    for (int attempt = 0; attempt < 20 && pageTitle() != "tapped"; ++attempt) {
-        tapAt({50, 50});
-        std::ignore = test::waitUntil([&] { return pageTitle() == "tapped"; }, 500ms);
-    }
+    ASSERT_TRUE(actUntil([&] { tapAt({50, 50}); }, [&] { return pageTitle() == "tapped"; }));
 
     web.setUrl(server.url("/next"));
-    ASSERT_SOON(showsText("Leave this page?"));
+    ASSERT_PAGE_SOON(showsText("Leave this page?"));
     savePictures("webview-leave");
     tap("buttonCancel");
     EXPECT_FALSE(web.isLoading());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(pageIs(Qt::green));
+    // The page's renderer ends the question only a moment after the answer, and the engine neither asks for nor
+    // starts a load that comes before that.
+    ASSERT_NO_FATAL_FAILURE(catchUpWithThePage());
 
     web.setUrl(server.url("/next"));
-    ASSERT_SOON(showsText("Leave this page?"));
+    ASSERT_PAGE_SOON(showsText("Leave this page?"));
     tap("buttonApply");
     finishLoading();
-    ASSERT_SOON(pageIs(Qt::blue));
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
 }
 
 TEST_F(WebViewTest, TheDesktopNeverLoadsWebEngine)
