@@ -257,6 +257,7 @@ TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
     EXPECT_FALSE(shows("button_reconnect"));
     ASSERT_TRUE(showsWithin(2s, text("views.cam.CamFullScreenView.timeout")));
     expectPictureButtonsShownButOff();
+    EXPECT_TRUE(triesAgain("button_reconnect"));
     tourStop("camera-live-timeout");
 
     site.hall.setFault(sim::Fault::None);

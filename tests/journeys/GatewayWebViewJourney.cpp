@@ -133,6 +133,7 @@ TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
     gateways.setFaults({sim::Fault::Lossy}, 1);
     tap("openGateway");
     ASSERT_SOON(shows("retryButton"));
+    EXPECT_TRUE(triesAgain("retryButton"));
     tourStop("gateway-web-view-failed");
 
     gateways.setFault(sim::Fault::None);

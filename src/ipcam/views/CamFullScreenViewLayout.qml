@@ -23,8 +23,7 @@ CamFullScreenViewSkin {
         leftContent: ButtonClose {}
         rightContent: FlatButtonSkin {
             objectName: "button_reconnect"
-            styleName: "Primary"
-            iconName: "normal_40x40/Refresh"
+            styleName: "Retry"
             text: Texts.get("views.cam.CamFullScreenView.reconnect")
             onClicked: root.view.reconnect()
         }

@@ -36,6 +36,7 @@ BaseViewLayout {
         rightContent: [
             FlatButtonSkin {
                 objectName: "btn_remove"
+                styleName: "Danger"
                 iconName: "normal_40x40/DeleteObject"
                 text: Texts.get("views.cam.CamView.btn_remove")
                 enabled: !root.empty
