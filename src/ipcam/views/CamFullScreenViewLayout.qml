@@ -51,11 +51,13 @@ CamFullScreenViewSkin {
         }
 
         Icon {
+            objectName: "stateIcon"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 64
             Layout.preferredHeight: 64
             visible: !root.online
-            name: visible ? "extra/Offline" : ""
+            // A camera out of reach, or one that was reached and sends no pictures.
+            name: !visible ? "" : root.view.state === CamFullScreenView.Offline ? "extra/Offline" : "extra/VideoOff"
             color: Theme.inverseMuted
         }
 
