@@ -21,6 +21,7 @@ Item {
         [DomvariCarouselItemRenderer.Remote]: { "icon": "extra/Cloud", "color": Theme.success },
         [DomvariCarouselItemRenderer.Offline]: { "icon": "extra/Offline", "color": Theme.danger },
         [DomvariCarouselItemRenderer.Update]: { "icon": "normal_40x40/FirmwareUpdates", "color": Theme.warning },
+        [DomvariCarouselItemRenderer.Maintenance]: { "icon": "extra/Maintenance", "color": Theme.warning },
         [DomvariCarouselItemRenderer.Locked]: { "icon": "extra/Lock", "color": Theme.warning }
     })
 

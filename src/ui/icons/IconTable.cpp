@@ -108,6 +108,7 @@ constexpr Symbol SYMBOLS[] = {
     {"Invite", "person-add", EXTRA},
     {"Lock", "lock", EXTRA},
     {"Mail", "mail", EXTRA},
+    {"Maintenance", "wrench", EXTRA},
     {"Mark", "mark", EXTRA},
     {"Offline", "offline", EXTRA},
     {"Play", "play", EXTRA},
