@@ -25,11 +25,12 @@ ColumnLayout {
 
     Icon {
         id: picture
-        objectName: "emptyPicture"
-        Layout.alignment: Qt.AlignHCenter
+
         // Every drawing at one scale, so that all have the same weight of line.
         readonly property real drawingScale: root.low ? 1.2 : 1.6
 
+        objectName: "emptyPicture"
+        Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: drawingScale * viewSize.width
         Layout.preferredHeight: drawingScale * viewSize.height
         visible: !root.busy && name !== ""
