@@ -219,6 +219,7 @@ TEST_F(CameraAdding, TourOfACameraThatNeverAnswers)
     EXPECT_TRUE(shows("tin_password") && shows(text("views.cam.AddView.noAnswer")));
     pass(150s);
     ASSERT_TRUE(shows("lbl_timeOut"));
+    EXPECT_TRUE(triesAgain("buttonApply"));
     tourStop("camera-add-failed");
 
     // A picture that comes after Cancel adds nothing.

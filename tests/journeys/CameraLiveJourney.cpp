@@ -77,6 +77,9 @@ TEST_F(CameraLive, TourOfEveryRoad)
     };
     for (const auto &[name, lens, road] : stops) {
         SCOPED_TRACE(name.toStdString());
+        // The play symbol stands in the middle of the preview; a camera without one yet says so under it.
+        EXPECT_LE((placeOf("playOverlay").center() - placeOf("picture").center()).manhattanLength(), 1);
+        EXPECT_EQ(shows("noPreview"), name == "stream");
         tourStop("cameras-" + name);
         watch();
         EXPECT_TRUE(follows(lens));
@@ -273,6 +276,8 @@ TEST_F(CameraLive, TourOfACameraThatDiesAndReturns)
     EXPECT_FALSE(shows("button_reconnect"));
     ASSERT_TRUE(showsWithin(2s, text("views.cam.CamFullScreenView.timeout")));
     expectPictureButtonsShownButOff();
+    EXPECT_TRUE(triesAgain("button_reconnect"));
+    EXPECT_EQ(item("stateIcon")->property("name"), "extra/VideoOff") << "reached, but no pictures come";
     tourStop("camera-live-timeout");
 
     site.hall.setFault(sim::Fault::None);
@@ -327,6 +332,7 @@ TEST_F(CameraLive, TourOfSilentRelaysAndASilentStream)
     tap("camPage");
     ASSERT_TRUE(showsWithin(13s, text("views.cam.CamFullScreenView.offline")));
     expectPictureButtonsShownButOff();
+    EXPECT_EQ(item("stateIcon")->property("name"), "extra/Offline");
     tourStop("camera-live-offline");
     tap("buttonClose");
     nextPage();

@@ -154,6 +154,7 @@ TEST_F(CameraSettings, TourOfACameraOutOfReach)
     // Both labels fit beside each other also on a small phone.
     EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool()
                  || item("btn_retry")->property("hideLabel").toBool());
+    EXPECT_TRUE(triesAgain("btn_retry"));
     tourStop("camera-unreachable");
 
     back();
@@ -220,7 +221,7 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     site.hall.memory.bytes[45] = 0x20; // small, outdoors
     startWith(site.hall, 90);
     openSettings();
-    tap("btn_reset");
+    tapIntoQuestionAbout("btn_reset", "Reset");
     tourStop("camera-reset");
     tap("buttonCancel");
     pass(1s);
@@ -235,7 +236,7 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     syncWithCloud();
     EXPECT_EQ(home.cloudCameras.named("Porch")["rotation"].toString(), "0");
 
-    tap("btn_remove");
+    tapIntoQuestionAbout("btn_remove", "Remove");
     tourStop("camera-remove");
     back();
     tap("btn_remove");

@@ -272,6 +272,7 @@ TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
     EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title"))
                 && !shows(text("views.DomvariCarousel.unloaded.text")));
+    EXPECT_TRUE(triesAgain("retryLoading"));
     tourStop("gateways-load-failed");
 
     gateways.records.removeLast();

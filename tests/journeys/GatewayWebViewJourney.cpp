@@ -136,6 +136,7 @@ TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
     // A plain sentence, and what the web engine said in small print under it.
     EXPECT_TRUE(shows(text("views.DomvariWebView.failed.help")));
     EXPECT_TRUE(textOf("errorText").contains(" · net::ERR_")) << textOf("errorText").toStdString();
+    EXPECT_TRUE(triesAgain("retryButton"));
     tourStop("gateway-web-view-failed");
 
     gateways.setFault(sim::Fault::None);

@@ -7,6 +7,8 @@
 #include "tile/TileManager.h"
 #include "tile/views/PushNotificationView.h"
 #include "tile/views/StartView.h"
+#include "ui/icons/IconSet.h"
+#include "ui/theme/Colors.h"
 
 namespace test {
 namespace {
@@ -119,6 +121,32 @@ void Journey::stop()
     _launcher.reset();
     _instance.reset();
     restart();
+}
+
+void Journey::tapIntoQuestionAbout(const Target &button, const QString &purpose)
+{
+    // A red button shows its colour on its face, a flat one in its ink.
+    const auto colourOf = [this](const Target &target) {
+        const QQuickItem *shown = item(target);
+        const QColor face = shown->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        return face.alpha() > 0 ? face : shown->property("color").value<QColor>();
+    };
+    // A red button has its picture before its label, a flat one as its icon.
+    const auto drawingOf = [this](const Target &target) {
+        const QQuickItem *shown = item(target);
+        const QVariant type = shown->property("iconType");
+        const ui::IconSet::Entry *icon =
+            ui::IconSet::find((type.isValid() ? type : shown->property("iconName")).toString());
+        return icon ? icon->drawing : QString();
+    };
+    const QColor colour = colourOf(button);
+    const QString drawing = drawingOf(button);
+    EXPECT_EQ(colour, QColor(ui::Colors::DANGER));
+    tap(button);
+    EXPECT_EQ(textOf("buttonApply"), text("components.ButtonApply." + purpose.toLower()));
+    EXPECT_EQ(textOf("buttonCancel"), text("components.ButtonCancel.label"));
+    EXPECT_EQ(colourOf("buttonApply"), colour);
+    EXPECT_EQ(drawing, drawingOf("buttonApply")) << "the same picture as the button";
 }
 
 QString Journey::text(const QString &key, const QStringList &parameters)

@@ -58,6 +58,13 @@ public:
     /// How often the application has asked to end.
     int exitRequests = 0;
 
+    /// Taps a button that asks before something that cannot be undone, and expects the question's Yes to name that
+    /// action ("Remove" or "Reset") in the button's danger colour, beside Cancel.
+    void tapIntoQuestionAbout(const Target &button, const QString &purpose);
+
+    /// Whether a button that tries again shows it by the picture of a new search, as every such button does.
+    bool triesAgain(const Target &button) { return item(button)->property("iconName") == "normal_40x40/Refresh"; }
+
     /// The text of a key in the language of the run.
     static QString text(const QString &key, const QStringList &parameters = {});
 

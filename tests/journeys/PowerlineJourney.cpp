@@ -175,7 +175,7 @@ TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
     openCarousel();
     openSettingsOf("Workshop");
     tourStop("powerline-settings-other-maker");
-    tap("button_remove");
+    tapIntoQuestionAbout("button_remove", "Remove");
     tourStop("powerline-remove");
     tap("buttonApply");
     ASSERT_SOON(network.workshop.password != network.hallway.password);
@@ -201,7 +201,7 @@ TEST_F(PowerlineJourney, TourOfRemovingAddingAndResetting)
     turnTo("Study");
     tourStop("powerline-carousel-fair-link");
     tap("btn_config");
-    tap("button_reset");
+    tapIntoQuestionAbout("button_reset", "Reset");
     tourStop("powerline-reset");
     tap("buttonApply");
     turnTo("Qoru-2");
@@ -213,7 +213,7 @@ TEST_F(PowerlineJourney, TourOfTheWholeNetwork)
     network.hallway.firmwareDate = "2012-08-27";
     openCarousel();
     tap("btn_security");
-    tap("button_reset");
+    tapIntoQuestionAbout("button_reset", "Reset");
     tourStop("powerline-network-reset");
     tap("buttonApply");
     waitForPages();

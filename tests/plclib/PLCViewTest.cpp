@@ -30,6 +30,9 @@ public:
         return {};
     }
 
+    /// The overlay's picture: each message has the one of what it is about.
+    QString picture() { return item("emptyPicture")->property("name").toString(); }
+
     void waitForPages() { ASSERT_SOON(names().size() == 4 && record(network.study)->txRate() > 0); }
 
     void turnPage()
@@ -93,6 +96,7 @@ TEST_F(PLCViewTest, SaysThatItSearchesThenThatItFoundNothingAndTriesAgain)
     EXPECT_EQ(overlay(), "AdapterNotFound…");
     clock.advance(30s);
     EXPECT_EQ(overlay(), "TimeOut");
+    EXPECT_EQ(picture(), "picture/icon_DashBoard_plc") << "what it did not find";
     clock.advance(30s);
     EXPECT_EQ(overlay(), "AdapterNotFound…");
     clock.advance(30s);
@@ -152,8 +156,11 @@ TEST_F(PLCViewTest, WithoutWifiItAsksForItAndOpensNothing)
         EXPECT_EQ(overlay(), "ActivateWifi");
     }
 
+    EXPECT_EQ(picture(), "extra/WiFi");
+
     emit manager()->error({zHCIErrorEvent::ADAPTER_NOT_FOUND});
     EXPECT_EQ(overlay(), "ActivateWifi") << "a search cannot succeed";
+    EXPECT_EQ(picture(), "extra/WiFi");
 }
 
 TEST_F(PLCViewTest, ReportsEveryRefusalInPlainWords)

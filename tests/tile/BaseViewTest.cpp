@@ -31,6 +31,7 @@ TEST_F(BaseViewTest, TheOverlayFollowsTheConnection)
     setOnline(false);
     const auto *view = show<NetworkView>();
     EXPECT_TRUE(showsText("no network connection"));
+    EXPECT_EQ(item("emptyPicture")->property("name"), "extra/Offline");
     EXPECT_EQ(tile::ApplicationPersistenceManager::getInstance()->viewName(), "de.zumrak.tile::BaseView");
     savePicture("offline");
 

@@ -53,6 +53,7 @@ constexpr Sample SAMPLES[] = {
      "Close"},
     {"Cancel and Apply", "BarCancelApply {}", "Apply"},
     {"No and Yes", "BarNoYes {}", "No"},
+    {"Cancel and Remove", "BarNoYes { applyPurpose: 'Remove' }", "Remove"},
     {"Tight bar",
      "Bar { leftContent: FlatButtonSkin { text: 'Dashboard'; iconName: 'normal_40x40/Home' } "
      "centerContent: [FlatButtonSkin { text: 'Refresh'; iconName: 'normal_40x40/Refresh' }, "
@@ -90,7 +91,7 @@ constexpr Sample SAMPLES[] = {
      "Card { spacing: 0; DataLabel { label: 'Kitchen'; dataText: '412 Mbit/s'; dataColor: Theme.success } Divider {} "
      "DataLabel { label: 'Attic'; dataText: 'No connection' } }"},
     {"Image container",
-     "ImageContainer { source: ':/pictures/camera_offline.svg'; label: 'Porch'; availableWidth: 320; "
+     "ImageContainer { source: ':/pictures/camera_no_preview.svg'; label: 'Porch'; availableWidth: 320; "
      "availableHeight: 110 }"},
     {"Waiting", "StatusOverlay { Layout.fillWidth: true; implicitHeight: 130; busy: true; text: 'Saving…' }"},
     {"Orientable list",
@@ -101,6 +102,9 @@ constexpr Sample SAMPLES[] = {
     {"Web view, loading", "WebViewLayout { implicitHeight: 140; webView: form.loading }"},
     {"Web view, failed", "WebViewLayout { implicitHeight: 250; webView: form.failed }", "retryButton"},
     {"Offline", "OfflineMessageSkin { Layout.fillWidth: true; implicitHeight: 130; host: form.offline }"},
+    {"Empty", "EmptyState { iconName: 'picture/icon_DashBoard_cam'; heading: 'No cameras yet'; "
+              "text: 'Add a camera and see what is going on at home.'; FlatButtonSkin { Layout.alignment: "
+              "Qt.AlignHCenter; styleName: 'Primary'; text: 'Add a camera' } }"},
     {"Tiles",
      "Rectangle { Layout.fillWidth: true; implicitHeight: 150; color: Theme.deep; Row { anchors.centerIn: parent; "
      "Repeater { model: [form.tile, form.doomedTile]; TileObjectSkin { required property var modelData; "

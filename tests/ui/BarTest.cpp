@@ -1,4 +1,5 @@
 #include "support/window/ScreenTest.h"
+#include "ui/theme/Colors.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -68,11 +69,45 @@ TEST_F(BarTest, LabelsComeAndGoWithTheRoom)
     EXPECT_TRUE(isStill());
 }
 
-TEST_F(BarTest, TheGermanLabelsFitOnAPhone)
+TEST_F(BarTest, AnApplyButtonThatDoesMoreNamesItInItsOwnLookAndKeepsItsLabelOnAPhoneInBothLanguages)
 {
-    useLanguage("de_DE");
-    showQml("BarCancelApply { width: 360 }");
-    EXPECT_THAT(texts(), ElementsAre("Abbrechen", "Übernehmen"));
+    const struct
+    {
+        const char *bar;
+        QStringList english, german;
+        const char *icon;
+        QRgb fill;
+    } cases[] = {
+        {"BarCancelApply {}", {"Cancel", "Apply"}, {"Abbrechen", "Übernehmen"}, "Apply", ui::Colors::BRAND},
+        {"BarNoYes {}", {"No", "Yes"}, {"Nein", "Ja"}, "Apply", ui::Colors::BRAND},
+        {"BarCancelApply { applyPurpose: 'Remove' }",
+         {"Cancel", "Remove"},
+         {"Abbrechen", "Entfernen"},
+         "DeleteObject",
+         ui::Colors::DANGER},
+        {"BarNoYes { applyPurpose: 'Reset' }",
+         {"Cancel", "Reset"},
+         {"Abbrechen", "Zurücksetzen"},
+         "Reset",
+         ui::Colors::DANGER},
+        {"BarCancelApply { applyPurpose: 'Retry' }",
+         {"Cancel", "Try again"},
+         {"Abbrechen", "Nochmal"},
+         "Refresh",
+         ui::Colors::BRAND},
+    };
+    for (const auto &row : cases) {
+        for (const char *language : {"en_US", "de_DE"}) {
+            SCOPED_TRACE(QString("%1 in %2").arg(row.bar, language).toStdString());
+            useLanguage(language);
+            showQml(QString(row.bar).replace("{", "{ width: 360;"));
+            EXPECT_EQ(texts(), language == std::string_view("en_US") ? row.english : row.german);
+            QQuickItem *apply = item("buttonApply");
+            EXPECT_EQ(apply->property("iconName").toString(), "normal_40x40/" + QString(row.icon));
+            EXPECT_EQ(apply->property("background").value<QQuickItem *>()->property("color").value<QColor>(),
+                      QColor(row.fill));
+        }
+    }
 }
 
 TEST_F(BarTest, EnabledButtonsSendTheirEventsToEverythingAroundThem)

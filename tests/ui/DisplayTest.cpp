@@ -85,7 +85,7 @@ TEST_F(DisplayTest, AnImageContainerScalesDownToTheRoomThatItsTurnedPictureHas)
     const QByteArray drawing = "<svg width='9' height='9'><rect width='9' height='9'/></svg>";
     for (const QVariant &nothing :
          {QVariant(), QVariant(QByteArray("junk")), QVariant(drawing), QVariant(pictureFile({5000, 1}, Qt::red))}) {
-        container->setProperty("source", "qrc:/pictures/camera_offline.svg");
+        container->setProperty("source", "qrc:/pictures/camera_no_preview.svg");
         EXPECT_TRUE(shows("picture"));
         container->setProperty("source", nothing);
         EXPECT_FALSE(shows("picture"));

@@ -46,7 +46,7 @@ std::optional<Verdict> verdictOn(const DomvariGatewayModel &gateway)
     case Status::Maintenance:
         return Verdict{getString(local ? "views.DomvariItem.gatewayStatusMaintenanceLocal"
                                        : "views.DomvariItem.gatewayStatusMaintenance"),
-                       Badge::Update};
+                       Badge::Maintenance};
     case Status::Unknown:
     case Status::Other:
         break;

@@ -27,7 +27,7 @@ class DomvariCarouselItemRenderer : public QObject
 
 public:
     /// The picture beside the status line.
-    enum class Badge { Unknown, Local, Remote, Offline, Update, Locked };
+    enum class Badge { Unknown, Local, Remote, Offline, Update, Maintenance, Locked };
     Q_ENUM(Badge)
 
     DomvariCarouselItemRenderer(std::shared_ptr<DomvariGatewayModel> gateway, const DomvariGatewaysModel &list,

@@ -20,9 +20,10 @@ Item {
     readonly property var badges: ({
         [DomvariCarouselItemRenderer.Unknown]: { "icon": "normal_40x40/Help", "color": Theme.muted },
         [DomvariCarouselItemRenderer.Local]: { "icon": "extra/WiFi", "color": Theme.success },
-        [DomvariCarouselItemRenderer.Remote]: { "icon": "zumrak_plain_40x40/Website", "color": Theme.success },
+        [DomvariCarouselItemRenderer.Remote]: { "icon": "extra/Cloud", "color": Theme.success },
         [DomvariCarouselItemRenderer.Offline]: { "icon": "extra/Offline", "color": Theme.danger },
         [DomvariCarouselItemRenderer.Update]: { "icon": "normal_40x40/FirmwareUpdates", "color": Theme.warning },
+        [DomvariCarouselItemRenderer.Maintenance]: { "icon": "extra/Maintenance", "color": Theme.warning },
         [DomvariCarouselItemRenderer.Locked]: { "icon": "extra/Lock", "color": Theme.warning }
     })
 

@@ -79,33 +79,17 @@ BaseStatesViewLayout {
         }
     }
 
-    ColumnLayout {
-        objectName: "noGateways"
-        visible: root.view.carousel.count === 0 && !root.view.waiting && root.view.infoText === ""
-        spacing: Theme.grid
-
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 9 * Theme.grid
-            Layout.preferredHeight: 9 * Theme.grid
-            name: "picture/icoDomvariDashBoard"
-            color: Theme.brand
-        }
-
+    EmptyState {
         readonly property var texts: root.view.loadedDone
             ? ["views.DomvariCarousel.empty.title", "views.DomvariCarousel.empty.text"]
             : root.view.loadFailed ? ["views.DomvariCarousel.failed.title", "views.DomvariCarousel.failed.text"]
             : ["views.DomvariCarousel.unloaded.title", "views.DomvariCarousel.unloaded.text"]
 
-        Heading {
-            text: Texts.get(parent.texts[0])
-            horizontalAlignment: Text.AlignHCenter
-        }
-
-        Hint {
-            text: Texts.get(parent.texts[1])
-            horizontalAlignment: Text.AlignHCenter
-        }
+        objectName: "noGateways"
+        visible: root.view.carousel.count === 0 && !root.view.waiting && root.view.infoText === ""
+        iconName: "picture/icoDomvariDashBoard"
+        heading: Texts.get(texts[0])
+        text: Texts.get(texts[1])
 
         FlatButtonSkin {
             objectName: "retryLoading"

@@ -90,7 +90,7 @@ BaseStatesViewLayout {
             Layout.fillWidth: true
             visible: root.view.canInvite
             styleName: "Outline"
-            iconName: "normal_40x40/GuestAccount"
+            iconName: "extra/Invite"
             text: Texts.get("views.DomvariSettings.users")
             onClicked: root.view.inviteUsers()
         }

@@ -51,6 +51,7 @@ ViewLayout {
                 FlatButtonSkin {
                     objectName: "retryButton"
                     styleName: "Primary"
+                    iconName: "normal_40x40/Refresh"
                     text: Texts.get("webview.retry")
                     onClicked: root.view.webView.retry()
                 }

@@ -34,9 +34,15 @@ BaseStatesViewLayout {
         Accessible.ignored: !enabled
         onClicked: root.pictureClicked()
 
-        contentItem: Icon {
-            name: picture.iconName
-            color: Theme.brand
+        contentItem: Item {
+            // A drawing that is not square keeps its proportions.
+            Icon {
+                anchors.centerIn: parent
+                height: parent.height
+                width: viewSize.height > 0 ? height * viewSize.width / viewSize.height : 0
+                name: picture.iconName
+                color: Theme.brand
+            }
         }
 
         background: ButtonFace {

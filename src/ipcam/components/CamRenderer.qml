@@ -1,4 +1,5 @@
-// One page of the carousel: a camera's preview under a play symbol, and its name.
+// One page of the carousel: a camera's preview under a play symbol, and its name. A camera without a preview yet has a
+// plain picture in its place that says so.
 import QtQuick
 import QtQuick.Templates as T
 import Tamberu.Cam
@@ -29,7 +30,7 @@ T.AbstractButton {
         availableWidth: root.width - 2 * root.sideRoom
         // The name takes the rest.
         availableHeight: root.height - root.footRoom - Theme.margin - 6 * Theme.grid
-        source: root.hasPreview ? root.modelData.picture : ":/pictures/camera_offline.svg"
+        source: root.hasPreview ? root.modelData.picture : ":/pictures/camera_no_preview.svg"
         pictureRotation: root.hasPreview ? root.modelData.rotation : 0
         label: root.camName
         opacity: root.down ? 0.8 : 1
@@ -41,11 +42,11 @@ T.AbstractButton {
     }
 
     Rectangle {
+        id: play
         objectName: "playOverlay"
         parent: preview.pictureContainer
-        // The stand-in picture has a drawing in its middle.
-        x: root.hasPreview ? Math.round((parent.width - width) / 2) : parent.width - width - Theme.grid
-        y: root.hasPreview ? Math.round((parent.height - height) / 2) : parent.height - height - Theme.grid
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round((parent.height - height) / 2)
         width: root.buttonSize + (parent.height > 200 ? 3 : 0.5) * Theme.grid
         height: width
         radius: width / 2
@@ -58,5 +59,22 @@ T.AbstractButton {
             name: "extra/Play"
             color: Theme.inverse
         }
+    }
+
+    Label {
+        objectName: "noPreview"
+        parent: preview.pictureContainer
+        anchors.top: play.bottom
+        anchors.topMargin: Theme.grid
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * Theme.margin
+        // Only where it does not crowd the picture.
+        visible: !root.hasPreview && parent.height - play.y - play.height > 3 * Theme.margin
+        text: Texts.get("views.cam.CamView.noPreview")
+        color: Theme.muted
+        font: Theme.smallFont
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }

@@ -17,7 +17,8 @@ BaseStatesViewLayout {
 
     bottomActionContent: BarCancelApply {
         applyEnabled: !root.checking
-        applyLabel: root.failed ? Texts.get("views.cam.AddView.retry") : Texts.get("views.cam.AddView.apply")
+        applyPurpose: root.failed ? "Retry" : ""
+        applyLabel: root.failed ? buttonApply.purposeLabel : Texts.get("views.cam.AddView.apply")
     }
 
     simpleContent: OnDemand {

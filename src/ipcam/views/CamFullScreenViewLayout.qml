@@ -23,8 +23,7 @@ CamFullScreenViewSkin {
         leftContent: ButtonClose {}
         rightContent: FlatButtonSkin {
             objectName: "button_reconnect"
-            styleName: "Primary"
-            iconName: "normal_40x40/Refresh"
+            styleName: "Retry"
             text: Texts.get("views.cam.CamFullScreenView.reconnect")
             onClicked: root.view.reconnect()
         }
@@ -59,11 +58,13 @@ CamFullScreenViewSkin {
         }
 
         Icon {
+            objectName: "stateIcon"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: message.room < 200 ? 40 : 64
             Layout.preferredHeight: Layout.preferredWidth
             visible: !root.online
-            name: visible ? "extra/Offline" : ""
+            // A camera out of reach, or one that was reached and sends no pictures.
+            name: !visible ? "" : root.view.state === CamFullScreenView.Offline ? "extra/Offline" : "extra/VideoOff"
             color: Theme.inverseMuted
         }
 

@@ -36,6 +36,7 @@ BaseViewLayout {
         rightContent: [
             FlatButtonSkin {
                 objectName: "btn_remove"
+                styleName: "Danger"
                 iconName: "normal_40x40/DeleteObject"
                 text: Texts.get("views.cam.CamView.btn_remove")
                 enabled: !root.empty
@@ -69,17 +70,21 @@ BaseViewLayout {
         anchors.fill: parent
         active: root.empty && !root.view.waiting
 
-        CamNotice {
-            id: notice
-            objectName: "noCameras"
-            heading: Texts.get("views.cam.CamView.empty.title")
-            text: Texts.get("views.cam.CamView.empty.text")
+        Item {
+            EmptyState {
+                objectName: "noCameras"
+                anchors.centerIn: parent
+                width: Math.min(400, parent.width - 4 * Theme.margin)
+                iconName: "picture/icon_DashBoard_cam"
+                heading: Texts.get("views.cam.CamView.empty.title")
+                text: Texts.get("views.cam.CamView.empty.text")
 
-            FlatButtonSkin {
-                Layout.alignment: notice.alignment
-                styleName: "Primary"
-                text: Texts.get("views.cam.CamView.empty.add")
-                onClicked: root.view.add()
+                FlatButtonSkin {
+                    Layout.alignment: Qt.AlignHCenter
+                    styleName: "Primary"
+                    text: Texts.get("views.cam.CamView.empty.add")
+                    onClicked: root.view.add()
+                }
             }
         }
     }

@@ -11,7 +11,9 @@ namespace ipcam {
 
 using common::LocalizationUtils::getString;
 
-CamQuestion::CamQuestion(const QString &titleKey, const QString &infoKey)
+CamQuestion::CamQuestion(const QString &titleKey, const QString &infoKey, const QString &questionKey,
+                         const QString &yesPurpose)
+    : ViewNoYes(yesPurpose), _questionKey(questionKey)
 {
     setTitle(getString(titleKey));
     setInfo(getString(infoKey));
@@ -24,7 +26,7 @@ void CamQuestion::onAddedToStage()
 {
     ViewNoYes::onAddedToStage();
     if (const auto cam = dataAs<CamPtr>()) {
-        setDeviceLabel(cam->name());
+        setDeviceLabel(_questionKey.isEmpty() ? cam->name() : getString(_questionKey, {cam->name()}));
         setDeviceInfo(cam->deviceInfo());
     }
 }
@@ -63,9 +65,13 @@ void FoundNewCamView::onRemovedFromStage()
         CamManager::getInstance()->doneLanDevice(dataAs<QString>());
 }
 
-ResetView::ResetView() : CamQuestion("views.cam.ResetView.title", "views.cam.ResetView.info") { }
+ResetView::ResetView()
+    : CamQuestion("views.cam.ResetView.title", "views.cam.ResetView.info", "views.cam.ResetView.question", "Reset")
+{ }
 
-RemoveView::RemoveView() : CamQuestion("views.cam.RemoveView.title", "views.cam.RemoveView.info") { }
+RemoveView::RemoveView()
+    : CamQuestion("views.cam.RemoveView.title", "views.cam.RemoveView.info", "views.cam.RemoveView.question", "Remove")
+{ }
 
 void RemoveView::answered(bool yes)
 {

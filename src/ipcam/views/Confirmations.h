@@ -11,15 +11,19 @@ class CamQuestion : public ui::ViewNoYes
     Q_OBJECT
 
 protected:
-    CamQuestion(const QString &titleKey, const QString &infoKey);
+    /// The question, when there is one, names the camera: "Remove “{0}”?".
+    CamQuestion(const QString &titleKey, const QString &infoKey, const QString &questionKey = {},
+                const QString &yesPurpose = {});
 
-    /// Names the camera, if the data is a record.
+    /// Asks about the camera, if the data is a record.
     void onAddedToStage() override;
     /// The screen has just been popped.
     virtual void answered(bool yes) = 0;
 
 private:
     void answer(bool yes);
+
+    const QString _questionKey;
 };
 
 /// Offers a camera of the LAN for adding. Its data is the camera's device id.

@@ -22,8 +22,7 @@ BaseStatesViewLayout {
         }
         rightContent: FlatButtonSkin {
             objectName: "btn_retry"
-            styleName: "Primary"
-            iconName: "normal_40x40/Refresh"
+            styleName: "Retry"
             text: Texts.get("views.cam.UnableToConnectToDeviceView.retry")
             onClicked: root.view.pop()
         }

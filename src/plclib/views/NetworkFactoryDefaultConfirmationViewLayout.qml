@@ -12,7 +12,7 @@ BaseStatesViewLayout {
     title: Texts.get("views.PLC.NetworkReset.title")
     centerContent: true
     bottomActionContent: BarCancelApply {
-        applyLabel: Texts.get("views.PLC.ResetView.apply")
+        applyPurpose: "Reset"
         applyEnabled: !root.view.waiting
     }
 

@@ -12,6 +12,7 @@
 #include "tile/persistence/ApplicationPersistenceManager.h"
 
 using common::LocalizationUtils::getString;
+using Cause = tile::OfflineMessage::Cause;
 
 namespace plclib {
 namespace {
@@ -175,13 +176,13 @@ void PLCView::handlerError(const zHCIErrorEvent &event)
     else if (!event.isAdapterNotFound())
         reportError("PLCView", event);
     else if (requireWifi())
-        configureMessageToDisplay(false, errorText(event), true);
+        configureMessageToDisplay(false, errorText(event), true, Cause::NothingFound);
 }
 
 bool PLCView::requireWifi()
 {
     if (!isWifiActive())
-        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.ActivateWifi"));
+        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.ActivateWifi"), false, Cause::NoWifi);
     return isWifiActive();
 }
 
@@ -193,13 +194,14 @@ bool PLCView::isSearching() const
 void PLCView::displayLabelConnecting()
 {
     if (isSearching())
-        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.AdapterNotFound"), true);
+        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.AdapterNotFound"), true,
+                                  Cause::NothingFound);
 }
 
 void PLCView::displayLabelTimeOut()
 {
     if (isSearching())
-        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.TimeOut"));
+        configureMessageToDisplay(false, getString("views.PLC.PLCView.message.TimeOut"), false, Cause::NothingFound);
 }
 
 void PLCView::scheduleCheck(std::chrono::seconds delay, void (PLCView::*check)())

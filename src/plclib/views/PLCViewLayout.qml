@@ -11,6 +11,7 @@ BaseViewLayout {
     required property PLCView view
 
     title: Texts.get("views.PLC.PLCView.title")
+    familyIcon: "picture/icon_DashBoard_plc"
 
     bottomActionContent: Bar {
         leftContent: [

@@ -11,7 +11,7 @@ BaseViewSkin2 {
 
     title: Texts.get("views.PLC.RemoveView.title")
     bottomActionContent: BarCancelApply {
-        applyLabel: Texts.get("views.PLC.RemoveView.apply")
+        applyPurpose: "Remove"
         applyEnabled: !root.view.waitingToApplyParameters
     }
 

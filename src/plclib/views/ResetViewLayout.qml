@@ -11,7 +11,7 @@ BaseStatesViewLayout {
     title: Texts.get("views.PLC.ResetView.title")
     centerContent: true
     bottomActionContent: BarCancelApply {
-        applyLabel: Texts.get("views.PLC.ResetView.apply")
+        applyPurpose: "Reset"
         applyEnabled: !root.view.waiting
     }
 

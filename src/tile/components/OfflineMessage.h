@@ -16,8 +16,13 @@ class OfflineMessage : public QObject
     Q_PROPERTY(QString msg READ msg NOTIFY msgChanged)
     Q_PROPERTY(bool activated READ isActivated NOTIFY activatedChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(Cause cause READ cause NOTIFY causeChanged)
 
 public:
+    /// What the message is about, which its picture shows.
+    enum class Cause { NoConnection, NoWifi, NothingFound };
+    Q_ENUM(Cause)
+
     using QObject::QObject;
 
     QString msg() const { return _msg; }
@@ -30,16 +35,20 @@ public:
     }
     bool isVisible() const { return _visible; }
     void setVisible(bool visible) { common::assign(this, _visible, visible, &OfflineMessage::visibleChanged); }
+    Cause cause() const { return _cause; }
+    void setCause(Cause cause) { common::assign(this, _cause, cause, &OfflineMessage::causeChanged); }
 
 signals:
     void msgChanged();
     void activatedChanged();
     void visibleChanged();
+    void causeChanged();
 
 private:
     QString _msg;
     bool _activated = false;
     bool _visible = false;
+    Cause _cause = Cause::NoConnection;
 };
 
 } // namespace tile

@@ -1,6 +1,5 @@
 // The panel that covers a screen's content with a message.
 import QtQuick
-import QtQuick.Layouts
 import Tamberu.Ui
 import Tamberu.Tile
 
@@ -8,6 +7,8 @@ Rectangle {
     id: root
 
     required property OfflineMessage host
+    // The picture of what the screen lists, for a search that found nothing.
+    property string familyIcon
 
     objectName: "offlineMessage"
 
@@ -18,30 +19,12 @@ Rectangle {
 
     InputBlocker {}
 
-    ColumnLayout {
+    EmptyState {
         anchors.centerIn: parent
         width: Math.min(360, root.width - 4 * Theme.margin)
-        spacing: Theme.margin
-
-        BusyIndicator {
-            objectName: "busyIndicator"
-            Layout.alignment: Qt.AlignHCenter
-            visible: root.host.activated
-        }
-
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 64
-            visible: !root.host.activated
-            name: "extra/Offline"
-            color: Theme.muted
-        }
-
-        Label {
-            text: root.host.msg
-            horizontalAlignment: Text.AlignHCenter
-            lineHeight: 1.15
-        }
+        busy: root.host.activated
+        iconName: root.host.cause === OfflineMessage.NothingFound ? root.familyIcon
+            : root.host.cause === OfflineMessage.NoWifi ? "extra/WiFi" : "extra/Offline"
+        text: root.host.msg
     }
 }

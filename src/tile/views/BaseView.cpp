@@ -48,6 +48,12 @@ void BaseView::creationCompleteHandler()
 
 void BaseView::configureMessageToDisplay(bool online, const QString &msg, bool activated)
 {
+    configureMessageToDisplay(online, msg, activated, OfflineMessage::Cause::NoConnection);
+}
+
+void BaseView::configureMessageToDisplay(bool online, const QString &msg, bool activated, OfflineMessage::Cause cause)
+{
+    _offlineMessage.setCause(cause);
     _offlineMessage.setMsg(
         msg.isEmpty() ? common::LocalizationUtils::getString("views.BaseView.NetworkConnectionRequired") : msg);
     _offlineMessage.setActivated(activated);

@@ -41,6 +41,8 @@ protected:
 
     /// False shows the overlay and true hides it. Without a message it says that a connection is needed.
     virtual void configureMessageToDisplay(bool online, const QString &msg = {}, bool activated = false);
+    /// The same with a message about something else than the connection.
+    void configureMessageToDisplay(bool online, const QString &msg, bool activated, OfflineMessage::Cause cause);
     /// Shows the overlay; after the duration it shows the real state of the connection again.
     virtual void displayOfflineStatusMessageForAWhile(const QString &msg = {}, bool activated = false,
                                                       std::chrono::milliseconds duration = std::chrono::seconds(5));

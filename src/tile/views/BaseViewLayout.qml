@@ -8,6 +8,8 @@ BaseViewSkin {
     id: root
 
     default property alias content: covered.data
+    // The picture of what the screen lists, for a search that found nothing.
+    property string familyIcon
     readonly property BaseView baseView: host as BaseView
 
     bottomActionGroup.visible: baseView.bottomActionContentVisible
@@ -25,6 +27,7 @@ BaseViewSkin {
 
         OfflineMessageSkin {
             host: root.baseView.offlineMessage
+            familyIcon: root.familyIcon
         }
     }
 }

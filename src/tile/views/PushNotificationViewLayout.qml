@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tamberu.Ui
 import Tamberu.Tile
@@ -60,25 +59,13 @@ BaseStatesViewLayout {
                 GradientStop { position: 1; color: Theme.page }
             }
         },
-        ColumnLayout {
+        EmptyState {
+            objectName: "emptyInbox"
             anchors.centerIn: parent
             width: root.formWidth
             visible: inboxList.count === 0
-            spacing: Theme.margin
-
-            Icon {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 64
-                Layout.preferredHeight: 64
-                name: "plain_40x40/PushNotification"
-                color: Theme.muted
-            }
-
-            Label {
-                objectName: "emptyInbox"
-                text: Texts.get(Device.isDesktop ? "views.home.PushNotificationView.desktop" : "views.home.PushNotificationView.empty")
-                horizontalAlignment: Text.AlignHCenter
-            }
+            iconName: "plain_40x40/PushNotification"
+            text: Texts.get(Device.isDesktop ? "views.home.PushNotificationView.desktop" : "views.home.PushNotificationView.empty")
         },
         ListGroup {
             id: clearRow

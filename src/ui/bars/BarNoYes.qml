@@ -1,9 +1,10 @@
-// The answers to a question: No sends cancelClicked(), Yes applyClicked().
+// The answers to a question: No sends cancelClicked(), Yes applyClicked(). A question about what cannot be undone
+// is answered with Cancel and the action's name instead.
 import Tamberu.Ui
 
 BarCancelApply {
-    property string labelApply: Texts.get("components.BarNoYes.yes")
+    property string labelApply: applyPurpose === "" ? Texts.get("components.BarNoYes.yes") : buttonApply.purposeLabel
 
-    cancelLabel: Texts.get("components.BarNoYes.no")
+    cancelLabel: applyPurpose === "" ? Texts.get("components.BarNoYes.no") : Texts.get("components.ButtonCancel.label")
     applyLabel: labelApply
 }

@@ -35,8 +35,14 @@ QtObject {
                      "height": Theme.fieldHeight },
         "Link": { "padding": 0 },
         "Inverse": { "color": Theme.inverse },
-        "Apply": { "icon": "normal_40x40/Apply", "color": Theme.inverse, "fillColor": Theme.brand, "font": Theme.inter(15, Font.DemiBold), "padding": 15,
-                   "isDefault": true },
+        "Apply": apply("normal_40x40/Apply", Theme.brand),
+        // An apply button that names what it does. What cannot be undone has the danger colour of the red button
+        // that led to the question, and the same picture.
+        "Remove": apply("normal_40x40/DeleteObject", Theme.danger),
+        "Reset": apply("normal_40x40/Reset", Theme.danger),
+        "Retry": apply("normal_40x40/Refresh", Theme.brand),
+        // A flat button that leads to a question about what cannot be undone.
+        "Danger": { "color": Theme.danger },
         "Cancel": { "icon": "normal_40x40/Cancel" },
         "Close": { "icon": "normal_40x40/Cancel" },
 
@@ -79,6 +85,12 @@ QtObject {
         "ipcam": { "icon": "picture/icon_DashBoard_cam" },
         "domvari": { "icon": "picture/icoDomvariDashBoard" }
     })
+
+    function apply(icon: string, fill: color): var {
+        // The padding keeps the German "Zurücksetzen" beside "Abbrechen" on a phone.
+        return { "icon": icon, "color": Theme.inverse, "fillColor": fill, "font": Theme.inter(15, Font.DemiBold),
+                 "padding": 10, "isDefault": true }
+    }
 
     function toggle(icon: string): var {
         return {

@@ -18,6 +18,7 @@ class ViewNoYes : public ui::BaseStatesView
     Q_PROPERTY(QString defaultImage READ defaultImage NOTIFY defaultImageChanged)
     Q_PROPERTY(QString deviceLabel READ deviceLabel NOTIFY deviceLabelChanged)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
+    Q_PROPERTY(QString yesPurpose READ yesPurpose CONSTANT)
 
 public:
     common::DeviceInfo *deviceInfo() const { return _deviceInfo; }
@@ -29,6 +30,8 @@ public:
     void setDeviceLabel(const QString &label);
     QString info() const { return _info; }
     void setInfo(const QString &info);
+    /// What Yes does, where it cannot be undone: "Remove" or "Reset". Yes then bears that name, and No is Cancel.
+    QString yesPurpose() const { return _yesPurpose; }
 
 signals:
     void deviceInfoChanged();
@@ -37,13 +40,14 @@ signals:
     void infoChanged();
 
 protected:
-    ViewNoYes() = default;
+    explicit ViewNoYes(QString yesPurpose = {}) : _yesPurpose(std::move(yesPurpose)) { }
 
 private:
     QPointer<common::DeviceInfo> _deviceInfo;
     QString _defaultImage;
     QString _deviceLabel;
     QString _info;
+    const QString _yesPurpose;
 };
 
 } // namespace ui

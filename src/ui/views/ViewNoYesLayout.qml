@@ -13,6 +13,7 @@ BaseStatesViewLayout {
     centerContent: true
     bottomActionContent: BarNoYes {
         id: bar
+        applyPurpose: root.view.yesPurpose
     }
 
     GridLayout {

@@ -45,7 +45,7 @@ BaseStatesViewLayout {
             spacing: 3 * Theme.grid
 
             Emblem {
-                iconName: "normal_40x40/Home"
+                iconName: "extra/Mark"
                 heading: Texts.get("views.home.LoginView.name")
                 text: Texts.get("views.home.LoginView.claim")
             }
