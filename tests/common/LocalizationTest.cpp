@@ -59,14 +59,19 @@ TEST_F(LocalizationTest, BothLanguagesHaveTheSameKeysAndPlaceholders)
     }
 }
 
-// A new search has one name wherever it is offered.
-TEST_F(LocalizationTest, ANewSearchHasOneNameEverywhere)
+// One action has one name wherever it is offered: a new search, another try, and adding a device from its form.
+TEST_F(LocalizationTest, AnActionHasOneNameEverywhere)
 {
+    const std::initializer_list<std::pair<const char *, std::initializer_list<const char *>>> sameNames = {
+        {"views.home.HomeView.btn_rescan.label", {"views.PLC.PLCView.btn_refresh", "views.DomvariCarousel.refresh"}},
+        {"components.ButtonApply.retry", {"webview.retry", "views.cam.UnableToConnectToDeviceView.retry"}},
+        {"views.cam.AddView.apply", {"views.PLC.AddView.apply"}},
+    };
     for (const QString locale : {"en_US", "de_DE"}) {
         const auto texts = shippedTexts(locale);
-        const QString dashboard = texts.value("views.home.HomeView.btn_rescan.label");
-        for (const char *key : {"views.PLC.PLCView.btn_refresh", "views.DomvariCarousel.refresh"})
-            EXPECT_EQ(texts.value(key), dashboard) << key << " in " << locale.toStdString();
+        for (const auto &[first, others] : sameNames)
+            for (const char *key : others)
+                EXPECT_EQ(texts.value(key), texts.value(first)) << key << " in " << locale.toStdString();
     }
 }
 

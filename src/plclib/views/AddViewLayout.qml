@@ -10,7 +10,7 @@ BaseStatesViewLayout {
 
     title: Texts.get("views.PLC.AddView.title")
     bottomActionContent: BarCancelApply {
-        applyLabel: Texts.get("views.PLC.PLCView.btn_add")
+        applyLabel: Texts.get("views.PLC.AddView.apply")
         applyEnabled: root.view.tin.isValid
     }
 
