@@ -88,6 +88,8 @@ TEST_F(PowerlineJourney, TourOfAPhoneAwayFromItsWifi)
     tap("btn_add");
     EXPECT_TRUE(active<PLCView>());
     EXPECT_TRUE(shows(text("views.PLC.PLCView.message.ActivateWifi")));
+    // The message covers the adapters, so there is no shown adapter whose settings could open.
+    EXPECT_FALSE(isEnabled("btn_config"));
     tourStop("powerline-no-wifi");
     monitor->setConnectionType(common::ConnectionType::Wifi);
 }

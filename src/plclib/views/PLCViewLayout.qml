@@ -45,7 +45,8 @@ BaseViewLayout {
                 objectName: "btn_config"
                 iconName: "normal_40x40/Configuration"
                 text: Texts.get("views.PLC.PLCView.btn_config")
-                enabled: root.view.carousel.count > 0
+                // Settings belong to the adapter on show; under the offline message none is.
+                enabled: root.view.carousel.count > 0 && !root.view.offlineMessage.visible
                 onClicked: root.view.handlerItemEdit()
             }
         ]
