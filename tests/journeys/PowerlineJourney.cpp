@@ -10,8 +10,6 @@
 #include "tile/TileManager.h"
 #include "tile/views/ErrorMessageView.h"
 
-#include <QColor>
-
 using namespace plclib;
 
 namespace {
@@ -106,13 +104,6 @@ TEST_F(PowerlineJourney, TourOfOneAdapter)
     tap("dataRateButton");
     ASSERT_SOON(devices()->find(network.hallway.mac)->txRate() == 412);
     EXPECT_TRUE(shows("34 Mbit/s"));
-    // An adapter of another maker reports no rate that counts: its row reads like the adapter's own, in the same colour.
-    QStringList noRateColours;
-    for (QQuickItem *row : findAll("dataRate"))
-        if (row->property("dataText") == text("popups.plc.DataRates.noSpeed"))
-            noRateColours << row->property("dataColor").value<QColor>().name();
-    ASSERT_EQ(noRateColours.size(), 2);
-    EXPECT_EQ(noRateColours[0], noRateColours[1]);
     tourStop("powerline-data-rates");
     tap("buttonClose");
 

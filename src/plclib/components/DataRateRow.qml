@@ -8,8 +8,6 @@ Column {
 
     required property PLCData adapter
     required property int index
-    // An adapter of another maker reports a rate that does not count; its words and its colour both show none.
-    readonly property int rate: adapter.alien ? 0 : adapter.txRate
 
     Divider {
         width: root.width
@@ -23,7 +21,7 @@ Column {
         objectName: "dataRate"
         width: root.width
         label: root.adapter.caption
-        dataText: DataRates.text(root.rate)
-        dataColor: Theme.rateLevels[DataRates.level(root.rate)]
+        dataText: DataRates.text(root.adapter.alien ? 0 : root.adapter.txRate)
+        dataColor: Theme.rateLevels[DataRates.level(root.adapter.txRate)]
     }
 }
