@@ -62,7 +62,7 @@ TEST_F(LocalizationTest, BothLanguagesHaveTheSameKeysAndPlaceholders)
 // One action has one name wherever it is offered: a new search, another try, and adding a device from its form.
 TEST_F(LocalizationTest, AnActionHasOneNameEverywhere)
 {
-    const std::initializer_list<std::pair<const char *, std::initializer_list<const char *>>> sameNames = {
+    const std::pair<QString, QStringList> sameNames[] = {
         {"views.home.HomeView.btn_rescan.label", {"views.PLC.PLCView.btn_refresh", "views.DomvariCarousel.refresh"}},
         {"components.ButtonApply.retry", {"webview.retry", "views.cam.UnableToConnectToDeviceView.retry"}},
         {"views.cam.AddView.apply", {"views.PLC.AddView.apply"}},
@@ -70,8 +70,8 @@ TEST_F(LocalizationTest, AnActionHasOneNameEverywhere)
     for (const QString locale : {"en_US", "de_DE"}) {
         const auto texts = shippedTexts(locale);
         for (const auto &[first, others] : sameNames)
-            for (const char *key : others)
-                EXPECT_EQ(texts.value(key), texts.value(first)) << key << " in " << locale.toStdString();
+            for (const QString &key : others)
+                EXPECT_EQ(texts.value(key), texts.value(first)) << key.toStdString() << " in " << locale.toStdString();
     }
 }
 
