@@ -146,6 +146,46 @@ TEST_F(AccountJourney, EveryRefusalIsExplained)
     EXPECT_TRUE(isSignedOut());
 }
 
+TEST_F(AccountJourney, TourOfASignInThatTheCloudLeavesUnanswered)
+{
+    home.cloud.setFault(sim::Fault::Silent);
+    launch();
+    type("userId", USER_ID);
+    type("password", PASSWORD);
+    tap("buttonApply");
+    EXPECT_TRUE(shows(text("views.home.LoginView.checking")));
+
+    // The online check gets no answer either, and its next ping gives the form back while the login waits on.
+    ASSERT_TRUE(clock.advanceUntil([&] { return !shows(text("views.home.LoginView.checking")); }, 2min));
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.connection"));
+    EXPECT_EQ(textOf("password"), PASSWORD);
+    tourStop("login-unanswered");
+    clock.advance(3min);
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.connection"));
+
+    home.cloud.setFault(sim::Fault::None);
+    tap("buttonApply");
+    EXPECT_FALSE(shows("errorLabel"));
+    ASSERT_SOON(application().navigator());
+}
+
+TEST_F(AccountJourney, OnlyAPasswordThatTheCloudRefusedIsSelectedForRetyping)
+{
+    const auto selection = [this] {
+        return item("password")->property("input").value<QObject *>()->property("selectedText").toString();
+    };
+    launch();
+    home.cloud.setFault(sim::Fault::Refusing);
+    submitLogin(USER_ID, PASSWORD);
+    EXPECT_EQ(textOf("errorLabel"), text("error.zcloud.gateway.unreachable"));
+    EXPECT_EQ(selection(), "");
+
+    home.cloud.setFault(sim::Fault::None);
+    submitLogin(USER_ID, "not my password");
+    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.auth.badCredentials"));
+    EXPECT_EQ(selection(), common::Utils::isDesktop() ? "not my password" : "");
+}
+
 TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackLeadsOut)
 {
     launch();

@@ -56,6 +56,9 @@ void LoginModel::onLanStatus(LanStatus status)
 {
     assign(this, _lanStatus, status, &LoginModel::lanStatusChanged);
     if (status != LanStatus::ONLINE) {
+        // The login goes on and its outcome still applies, but the form must not come back without a word.
+        if (_loginState == LoginState::CHECKING && _attempt)
+            setLastFault({Fault::TIMEOUT, "The cloud has not answered the login"});
         setLoginState(LoginState::FORM);
         if (hasAcceptedCredentials())
             setShowLoginView(false);

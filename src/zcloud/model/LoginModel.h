@@ -58,7 +58,8 @@ public:
     void setShowLoginView(bool show);
     bool isLoggedIn() const { return _isLoggedIn; }
     LanStatus lanStatus() const { return _lanStatus; }
-    /// Why the latest login has failed or the cloud has ended the session; without a code when neither happened.
+    /// Why the latest login has failed, has given the form back while it was still waiting for the cloud, or why the
+    /// cloud has ended the session; without a code when none of these happened.
     common::Fault lastFault() const { return _lastFault; }
 
     /// From the first call on, the model follows the online detection and signs in by itself with stored credentials.

@@ -111,8 +111,10 @@ void LoginView::onPrivacyPolicy()
 
 void LoginView::showLastFault()
 {
-    FaultStringMapper::handle(_loginModel->lastFault(), _errorLabel);
-    if (_errorLabel->hasError() && _loginModel->showLoginView() && Utils::isDesktop()) {
+    const common::Fault fault = _loginModel->lastFault();
+    FaultStringMapper::handle(fault, _errorLabel);
+    // A password that the cloud could not check may well be right, and retyping it would not help.
+    if (fault.code == "403" && _loginModel->showLoginView() && Utils::isDesktop()) {
         _password->setFocus();
         _password->selectAll();
     }
