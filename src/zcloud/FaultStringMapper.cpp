@@ -5,6 +5,8 @@
 namespace zcloud::FaultStringMapper {
 namespace {
 
+constexpr auto CONNECTION = "errors.zcloud.connection";
+
 const char *keyOf(const common::Fault &fault)
 {
     if (fault.code == "403") {
@@ -20,7 +22,7 @@ const char *keyOf(const common::Fault &fault)
         return "errors.zcloud.unknownResource";
     if (fault.code == "503")
         return "error.zcloud.gateway.unreachable";
-    return "errors.zcloud.connection";
+    return CONNECTION;
 }
 
 } // namespace
@@ -28,6 +30,11 @@ const char *keyOf(const common::Fault &fault)
 QString errorString(const common::Fault &fault)
 {
     return fault.code.isEmpty() || fault.code == "200" ? QString() : common::LocalizationUtils::getString(keyOf(fault));
+}
+
+bool blamesConnection(const common::Fault &fault)
+{
+    return !fault.code.isEmpty() && fault.code != "200" && qstrcmp(keyOf(fault), CONNECTION) == 0;
 }
 
 } // namespace zcloud::FaultStringMapper

@@ -8,6 +8,9 @@ namespace zcloud::FaultStringMapper {
 /// Empty only for what is no failure: a fault without a code, and status 200.
 QString errorString(const common::Fault &fault);
 
+/// Whether the text is the one that asks the user to check the connection to the internet.
+bool blamesConnection(const common::Fault &fault);
+
 /// Shows the text on anything that has setErrorString(). The control may be null.
 template <typename Control>
 void handle(const common::Fault &fault, Control *control)

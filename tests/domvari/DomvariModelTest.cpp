@@ -102,12 +102,12 @@ TEST_F(DomvariModelTest, AFailedLoadKeepsTheStoredGatewaysAndTheSyncMakesUpForIt
     restart();
     answer(QString("/dv/gateways/%1").arg(OFFLINE), {404});
     load();
-    EXPECT_NE(model().loadError(), "");
+    EXPECT_EQ(model().loadFault().code, "404");
     EXPECT_EQ(names().size(), 3);
 
     gateways.records.removeLast();
     clock.advance(2min);
-    ASSERT_SOON(model().loadError().isEmpty());
+    ASSERT_SOON(model().loadFault().code.isEmpty());
     ASSERT_SOON(gateway(REMOTE)->gatewayStatusModel().status() != GatewayStatusModel::Status::Unknown);
     restart();
     EXPECT_EQ(names().size(), 2);

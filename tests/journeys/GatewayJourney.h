@@ -38,20 +38,28 @@ public:
     }
 
     /// Starts while the cloud holds back its answer to `path`, shows that the carousel waits for it, and then lets
-    /// the cloud answer that there is no such resource.
-    void startWhileTheCloudHoldsBack(const QString &path)
+    /// the cloud answer, by default that there is no such resource. Without an answer, the cloud never gives one.
+    void startWhileTheCloudHoldsBack(const QString &path,
+                                     std::optional<sim::HttpResponse> answer = sim::HttpResponse{404})
     {
-        QPointer<QTcpSocket> held;
         home.cloud.server().routeRaw("GET", path,
-                                     [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
+                                     [this](const sim::HttpRequest &, QTcpSocket *socket) { heldBack = socket; });
         start();
-        ASSERT_SOON(held);
+        ASSERT_SOON(heldBack);
         clock.advance(domvari::DomvariCarousel::LOAD_STATUS_DELAY);
         EXPECT_TRUE(shows("busyIndicator"));
 
-        held->write(sim::HttpResponse{404}.toBytes());
-        ASSERT_SOON(!shows("busyIndicator"));
+        if (answer) {
+            heldBack->write(answer->toBytes());
+            ASSERT_SOON(!shows("busyIndicator"));
+        } else {
+            // The request is sent again and again, and given up after 17 minutes.
+            ASSERT_TRUE(clock.advanceUntil([&] { return !shows("busyIndicator"); }, 20min));
+        }
     }
+
+    /// The latest request that the cloud holds back, on the path given at the start.
+    QPointer<QTcpSocket> heldBack;
 
     void nextPage()
     {

@@ -265,12 +265,35 @@ TEST_F(GatewayJourney, AStatusThatCannotBeHadEndsTheWait)
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.statusUnknown"));
 }
 
+TEST_F(GatewayJourney, AFailedLoadBlamesTheConnectionOnlyWhenTheCloudDidNotAnswer)
+{
+    log.allow("Command failed|could not be loaded");
+    useDevice("android-phone");
+    const auto expectShown = [&](const char *banner, const char *body) {
+        EXPECT_TRUE(showsText(text(banner))) << banner;
+        EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title")) && shows(text(body))) << body;
+        // The title bar still shows the Wi-Fi, which says nothing against either.
+        EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.wifi.short")));
+    };
+    startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE, sim::HttpResponse{500});
+    expectShown("views.DomvariCarousel.failed.cloud", "views.DomvariCarousel.failed.later");
+    EXPECT_FALSE(showsText(text("errors.zcloud.connection")) || shows(text("views.DomvariCarousel.failed.text")));
+    tourStop("gateways-load-refused");
+
+    // A refresh that gets no answer at all; the request is sent again and again, and given up after 17 minutes.
+    tap("retryLoading");
+    ASSERT_TRUE(clock.advanceUntil([&] { return !active<domvari::DomvariCarousel>()->isRefreshing(); }, 20min));
+    expectShown("errors.zcloud.connection", "views.DomvariCarousel.failed.text");
+    tourStop("gateways-load-unanswered");
+}
+
 TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
 {
     log.allow("Command failed|could not be loaded");
     startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
     EXPECT_TRUE(showsText(text("errors.zcloud.unknownResource")));
-    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title"))
+    EXPECT_TRUE(shows(text("views.DomvariCarousel.failed.title")) && shows(text("views.DomvariCarousel.failed.later"))
+                && !shows(text("views.DomvariCarousel.failed.text"))
                 && !shows(text("views.DomvariCarousel.unloaded.text")));
     EXPECT_TRUE(triesAgain("retryLoading"));
     tourStop("gateways-load-failed");

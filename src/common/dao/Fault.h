@@ -25,6 +25,9 @@ struct Fault
     /// The fault of an answer whose handling has thrown.
     static Fault of(const std::exception &exception);
 
+    /// No answer came that could be trusted: the connection failed or was not safe, or the time ran out.
+    bool isUnanswered() const { return code == IO_ERROR || code == SECURITY_ERROR || code == TIMEOUT; }
+
     bool operator==(const Fault &) const = default;
 };
 

@@ -6,7 +6,6 @@
 #include "domvari/persistence/GatewaySecrets.h"
 #include "mdns/MDNSManager.h"
 #include "zcloud/CloudSyncManager.h"
-#include "zcloud/FaultStringMapper.h"
 
 #include <QLoggingCategory>
 
@@ -51,15 +50,15 @@ Token DomvariModel::load()
         [this](const FaultEvent &event) {
             qCWarning(lc).noquote() << "The gateways could not be loaded:" << event.fault.code << event.fault.message;
             _store.loadData();
-            endLoad(zcloud::FaultStringMapper::errorString(event.fault));
+            endLoad(event.fault);
         });
     return token;
 }
 
-void DomvariModel::endLoad(const QString &error)
+void DomvariModel::endLoad(const Fault &fault)
 {
     _hasLoadEnded = true;
-    _loadError = error;
+    _loadFault = fault;
     emit loadStateChanged();
 }
 
@@ -70,7 +69,7 @@ void DomvariModel::onListLoaded()
     // that doubt.
     daos()->getDAO<LanOnlyDetectionDAO>()->changeOnlineStatus(true);
     // The periodic sync has made up for a load that failed, and so owes the statuses too.
-    if (!_loadError.isEmpty()) {
+    if (!_loadFault.code.isEmpty()) {
         _gateways.setCheckGatewayStatus(true);
         endLoad({});
     }
@@ -111,7 +110,7 @@ void DomvariModel::clear()
     reopen = false;
     urlFragment.clear();
     _hasLoadEnded = false;
-    _loadError.clear();
+    _loadFault = {};
 }
 
 void DomvariModel::onItemsChanged()

@@ -27,8 +27,8 @@ public:
     common::Token load() override;
     /// Whether a load has ended since the sign-in, well or badly.
     bool hasLoadEnded() const { return _hasLoadEnded; }
-    /// Why the last load has failed; empty when it has not, or the list has arrived since.
-    QString loadError() const { return _loadError; }
+    /// Why the last load has failed; without a code when it has not, or the list has arrived since.
+    common::Fault loadFault() const { return _loadFault; }
     void store();
     /// Forgets the account's gateways and their secrets, here and in the stores.
     void clear();
@@ -82,7 +82,7 @@ private:
     void onStoreLoaded();
     void onItemsChanged();
     void onListLoaded();
-    void endLoad(const QString &error);
+    void endLoad(const common::Fault &fault);
     void setLanOnly(bool lanOnly);
     void onConnectionChanged();
     void matchGateways();
@@ -99,7 +99,7 @@ private:
     GatewayPtr _gateway;
     int _selectedIndex = 0;
     QString _selectedId;
-    QString _loadError;
+    common::Fault _loadFault;
     platform::ConnectionType _connectionType = platform::ConnectionType::Off;
     bool _hasLoadEnded = false;
     bool _active = false;

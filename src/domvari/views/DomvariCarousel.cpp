@@ -18,6 +18,7 @@
 #include "platform/SystemBrowser.h"
 #include "tile/TileManager.h"
 #include "ui/navigation/ViewNavigator.h"
+#include "zcloud/FaultStringMapper.h"
 
 using namespace common;
 using LocalizationUtils::getString;
@@ -115,7 +116,20 @@ void DomvariCarousel::makeCards()
 
 bool DomvariCarousel::hasLoadFailed() const
 {
-    return !loadedDone() && !_model.loadError().isEmpty();
+    return !loadedDone() && !_model.loadFault().code.isEmpty();
+}
+
+bool DomvariCarousel::isLoadUnanswered() const
+{
+    return _model.loadFault().isUnanswered();
+}
+
+QString DomvariCarousel::loadFailureText() const
+{
+    const Fault fault = _model.loadFault();
+    if (!fault.isUnanswered() && zcloud::FaultStringMapper::blamesConnection(fault))
+        return getString("views.DomvariCarousel.failed.cloud");
+    return zcloud::FaultStringMapper::errorString(fault);
 }
 
 void DomvariCarousel::followLoading()
@@ -123,8 +137,8 @@ void DomvariCarousel::followLoading()
     const bool nothingToCome = loadedDone() ? _model.gateways().items().isEmpty() : _model.hasLoadEnded();
     if (nothingToCome || isLanOnly())
         endWaitingForStatus();
-    if (!loadedDone() || _model.loadError().isEmpty())
-        setErrorString(_model.loadError());
+    if (!loadedDone() || _model.loadFault().code.isEmpty())
+        setErrorString(loadFailureText());
     emit gatewaysChanged();
 }
 
@@ -200,7 +214,7 @@ void DomvariCarousel::goHome()
 void DomvariCarousel::refresh()
 {
     const auto finish = [this](const auto &) {
-        setErrorString(_model.loadError());
+        setErrorString(loadFailureText());
         assign(this, _isRefreshing, false, &DomvariCarousel::gatewaysChanged);
     };
     assign(this, _isRefreshing, true, &DomvariCarousel::gatewaysChanged);

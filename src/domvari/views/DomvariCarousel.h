@@ -22,6 +22,7 @@ class DomvariCarousel : public ui::BaseStatesView
     Q_PROPERTY(bool loadedDone READ loadedDone NOTIFY gatewaysChanged)
     Q_PROPERTY(bool lanOnly READ isLanOnly NOTIFY gatewaysChanged)
     Q_PROPERTY(bool loadFailed READ hasLoadFailed NOTIFY gatewaysChanged)
+    Q_PROPERTY(bool loadUnanswered READ isLoadUnanswered NOTIFY gatewaysChanged)
     Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY gatewaysChanged)
     Q_PROPERTY(QString invitationLink READ invitationLink CONSTANT)
 
@@ -44,6 +45,8 @@ public:
     bool isLanOnly() const;
     /// No list has come, and the last try to get it has failed.
     bool hasLoadFailed() const;
+    /// The last try has got no answer from the cloud, so that the connection may be at fault.
+    bool isLoadUnanswered() const;
     bool isRefreshing() const { return _isRefreshing; }
     QString invitationLink() const;
 
@@ -66,6 +69,8 @@ protected:
 private:
     void makeCards();
     void followLoading();
+    /// Never blames the connection when the cloud has answered.
+    QString loadFailureText() const;
     void onStatusTimeoutEvent();
     void endWaitingForStatus();
     void endWaiting();

@@ -82,7 +82,8 @@ BaseStatesViewLayout {
     EmptyState {
         readonly property var texts: root.view.loadedDone
             ? ["views.DomvariCarousel.empty.title", "views.DomvariCarousel.empty.text"]
-            : root.view.loadFailed ? ["views.DomvariCarousel.failed.title", "views.DomvariCarousel.failed.text"]
+            // A connection to check only when the cloud did not answer; the title bar says whether there is one.
+            : root.view.loadFailed ? ["views.DomvariCarousel.failed.title", root.view.loadUnanswered ? "views.DomvariCarousel.failed.text" : "views.DomvariCarousel.failed.later"]
             : ["views.DomvariCarousel.unloaded.title", "views.DomvariCarousel.unloaded.text"]
 
         objectName: "noGateways"
