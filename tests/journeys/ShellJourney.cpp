@@ -1,3 +1,4 @@
+#include "common/utils/Utils.h"
 #include "journeys/Journey.h"
 
 #include "platform/SystemBrowser.h"
@@ -63,6 +64,9 @@ TEST_F(ShellJourney, TourOfTheDashboard)
     tourStop("dashboard");
 
     holdTile("domvari");
+    // A mouse clicks where a finger taps.
+    EXPECT_TRUE(shows(text(common::Utils::isDesktop() ? "views.home.HomeView.deleteMode.title.desktop"
+                                                      : "views.home.HomeView.deleteMode.title")));
     tourStop("dashboard-removing");
     tap("buttonCancel");
 
@@ -73,6 +77,7 @@ TEST_F(ShellJourney, TourOfTheDashboard)
     tap("menuButton");
     tourStop("menu");
     tap("licensing");
+    EXPECT_TRUE(shows(text("views.home.LicensingView.webEngine.licence")));
     tourStop("licensing");
     back();
     tap("pushNotification");

@@ -9,7 +9,7 @@ HomeViewSkin {
     required property HomeView view
     readonly property bool deleting: view.tileManager.isInDeleteState
 
-    title: deleting ? Texts.get("views.home.HomeView.deleteMode.title") : view.title
+    title: deleting ? Texts.get(Device.isDesktop ? "views.home.HomeView.deleteMode.title.desktop" : "views.home.HomeView.deleteMode.title") : view.title
 
     actionContent: MenuListButtonSkin {
         objectName: "menuButton"

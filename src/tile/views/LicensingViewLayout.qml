@@ -38,7 +38,7 @@ BaseStatesViewLayout {
     }
     Library {
         name: "Qt WebEngine, Chromium"
-        licence: "GNU Lesser General Public License 3.0 and 2.1, BSD 3-Clause License"
+        licence: Texts.get("views.home.LicensingView.webEngine.licence")
         purposeKey: "views.home.LicensingView.webEngine"
     }
     Library {
