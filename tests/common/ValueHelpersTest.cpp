@@ -1,5 +1,6 @@
 #include "common/utils/ArrayCollectionUtils.h"
 #include "common/utils/DateTimeISO8601.h"
+#include "common/utils/FailureText.h"
 #include "common/utils/MACAddress.h"
 #include "common/utils/SerializeUtils.h"
 #include "support/Fixture.h"
@@ -43,6 +44,28 @@ TEST_F(ValueHelpersTest, AMacAddressIsExactlySixPairs)
     EXPECT_TRUE(MACAddress("12AB34000001").isZumrak());
     EXPECT_FALSE(MACAddress("12AB35000001").isZumrak());
     EXPECT_FALSE(MACAddress().isZumrak());
+}
+
+TEST_F(ValueHelpersTest, AFailureIsAPlainSentenceOverItsDetailOnOneLine)
+{
+    struct Case
+    {
+        QString text;
+        QString sentence;
+        QString detail;
+    };
+    const Case cases[] = {
+        {"The LEDs could not be set.\nLeds.AlwaysOff: locked", "The LEDs could not be set.", "Leds.AlwaysOff: locked"},
+        {"Not saved.\n\n refused \nrefused\n500", "Not saved.", "refused · 500"},
+        {"Only a sentence", "Only a sentence", ""},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        const FailureText failure(c.text);
+        EXPECT_EQ(failure.sentence(), c.sentence) << c.text.toStdString();
+        EXPECT_EQ(failure.detail(), c.detail) << c.text.toStdString();
+    }
+    EXPECT_EQ(FailureText({}, {"324", "", "net::ERR_EMPTY_RESPONSE"}).detail(), "324 · net::ERR_EMPTY_RESPONSE");
 }
 
 TEST_F(ValueHelpersTest, ReadsDatesWithFractionsAndOffsets)

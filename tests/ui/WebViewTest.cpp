@@ -1,4 +1,5 @@
 #include "ui/webview/WebView.h"
+#include "common/utils/LocalizationUtils.h"
 #include "platform/Folders.h"
 #include "platform/LifeCycle.h"
 #include "sim/frame/HttpServer.h"
@@ -200,7 +201,9 @@ TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)
     followLink(2);
     ASSERT_PAGE_SOON(shows("retryButton"));
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_EQ(textOf("errorText"), errors.first().at(1));
+    // The panel's sentence, and the error's number and words in small print under it.
+    EXPECT_TRUE(shows(common::LocalizationUtils::getString("webview.failed.help")));
+    EXPECT_EQ(textOf("errorText"), errors.first().at(0).toString() + " · " + errors.first().at(1).toString());
     savePicture("webview-error");
 
     servePage("/next", "<body style='background:#0000ff'>");

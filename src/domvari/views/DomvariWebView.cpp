@@ -1,6 +1,5 @@
 #include "domvari/views/DomvariWebView.h"
 
-#include "common/utils/Assign.h"
 #include "common/utils/LocalizationUtils.h"
 #include "domvari/model/DomvariModel.h"
 #include "domvari/views/DomvariSettingsView.h"
@@ -14,9 +13,6 @@ DomvariWebView::DomvariWebView(DomvariModel *model, QUrl url) : _model(*model), 
 {
     setActionBarVisible(false);
     connect(&_webView, &ui::WebView::locationChanging, this, &DomvariWebView::onLocationChanging);
-    connect(&_webView, &ui::WebView::error, this, [this](int id, const QString &text) {
-        common::assign(this, _errorText, QString::number(id) + "\n\n" + text, &DomvariWebView::errorTextChanged);
-    });
     connect(&_opener, &GatewayOpener::failed, this, &View::setErrorString);
     connect(&_opener, &GatewayOpener::resolved, this, &DomvariWebView::webViewCallBack);
 }

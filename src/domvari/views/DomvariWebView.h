@@ -14,20 +14,14 @@ class DomvariWebView : public ui::View
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(ui::WebView *webView READ webView CONSTANT)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
     DomvariWebView(DomvariModel *model, QUrl url);
 
     ui::WebView *webView() { return &_webView; }
-    /// The number and the text of the last load error.
-    QString errorText() const { return _errorText; }
 
     Q_INVOKABLE void back() { pop(); }
     void dashboard();
-
-signals:
-    void errorTextChanged();
 
 protected:
     void onViewActivate() override;
@@ -43,7 +37,6 @@ private:
     QUrl _url;
     GatewayOpener _opener;
     ui::WebView _webView;
-    QString _errorText;
 };
 
 } // namespace domvari

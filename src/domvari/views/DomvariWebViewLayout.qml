@@ -31,10 +31,9 @@ ViewLayout {
                 text: Texts.get("views.DomvariWebView.failed.help")
                 horizontalAlignment: Text.AlignHCenter
             },
-            // The error's number and the web engine's words for it, on one line.
             TechnicalDetail {
                 objectName: "errorText"
-                text: root.view.errorText.split("\n").filter(part => part !== "").join(" · ")
+                text: root.view.webView.errorDetail
                 horizontalAlignment: Text.AlignHCenter
             },
             RowLayout {

@@ -1,6 +1,7 @@
 #include "tile/views/ErrorMessageView.h"
 
 #include "common/dao/AsyncToken.h"
+#include "common/utils/FailureText.h"
 #include "common/utils/LocalizationUtils.h"
 #include "tile/TileManager.h"
 
@@ -20,12 +21,12 @@ QString ErrorMessageView::errorText() const
 
 QString ErrorMessageView::summary() const
 {
-    return errorText().section(u'\n', 0, 0);
+    return common::FailureText(errorText()).sentence();
 }
 
 QString ErrorMessageView::detail() const
 {
-    return errorText().section(u'\n', 1).trimmed();
+    return common::FailureText(errorText()).detail();
 }
 
 void ErrorMessageView::creationCompleteHandler()

@@ -21,7 +21,7 @@ public:
     QString errorText() const;
     /// The first line of the text: what happened, and what to do, in plain words.
     QString summary() const;
-    /// The lines after it, such as what a device answered, word for word.
+    /// The lines after it, such as what a device answered, word for word, on one line.
     QString detail() const;
 
 signals:

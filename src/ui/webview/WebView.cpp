@@ -2,6 +2,7 @@
 
 #include "common/utils/ArrayCollectionUtils.h"
 #include "common/utils/Assign.h"
+#include "common/utils/FailureText.h"
 #include "common/utils/Utils.h"
 #include "nativeextensions/system/System.h"
 
@@ -110,8 +111,15 @@ void WebView::handleError(int id, const QString &text)
     setLoading(false);
     if (id == WebViewInternal::LOAD_CANCELLED)
         return;
-    assign(this, _errorText, text, &WebView::errorChanged);
+    const bool isOtherError = std::exchange(_errorId, id) != id;
+    if (!assign(this, _errorText, text, &WebView::errorChanged) && isOtherError)
+        emit errorChanged();
     emit error(id, text);
+}
+
+QString WebView::errorDetail() const
+{
+    return _errorText ? common::FailureText({}, {QString::number(_errorId), *_errorText}).detail() : QString();
 }
 
 } // namespace ui

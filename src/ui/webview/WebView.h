@@ -19,6 +19,7 @@ class WebView : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorChanged)
 
 public:
     /// The busy indicator outlasts the load by this much, in which the page is drawn.
@@ -45,6 +46,8 @@ public:
     bool isLoading() const { return _isLoading; }
     bool hasError() const { return _errorText.has_value(); }
     QString errorText() const { return _errorText.value_or(QString()); }
+    /// The error's number and the web engine's words for it, for the small print under the panel's own sentence.
+    QString errorDetail() const;
 
 signals:
     void complete();
@@ -69,6 +72,7 @@ private:
     std::optional<QString> _text;
     QString _mimeType;
     std::optional<QString> _errorText;
+    int _errorId = 0;
     bool _showWaiting = true;
     bool _isLoading = false;
     platform::Timer _settling{SETTLING_TIME, 1};

@@ -74,7 +74,7 @@ Item {
 
             TechnicalDetail {
                 objectName: "errorText"
-                text: root.webView.errorText
+                text: root.webView.errorDetail
                 horizontalAlignment: Text.AlignHCenter
             }
 
