@@ -2,6 +2,7 @@
 
 #include "common/utils/SuspendTimer.h"
 #include "ipcam/IPCamEngine.h"
+#include "zcloud/CloudOrigins.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ ApplicationContext::ApplicationContext()
 {
     logTarget.setLevel(getProperty("log.level"));
     logTarget.setFilters(getProperty("log.filters"));
+    zcloud::CloudOrigins::warnOfPlainOrigins();
 
     activationManager.setActivationsSetter({
         &common::SuspendTimer::setActivated,

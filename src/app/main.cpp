@@ -17,8 +17,13 @@ using platform::Settings;
 
 namespace {
 
-constexpr auto USAGE = "Usage: tamberu [--settings=FILE] [--KEY=VALUE ...] [--] [URL]\n\n"
-                       "Looks after a home network. FILE holds lines of KEY=VALUE; the command line overrides it.\n\n";
+constexpr auto USAGE =
+    "Usage: tamberu [--settings=FILE] [--KEY=VALUE ...] [--] [URL]\n\n"
+    "Looks after a home network. FILE holds lines of KEY=VALUE; the command line overrides it.\n\n"
+    "It speaks German where the system's language is German, and English elsewhere. LANGUAGE=de tamberu chooses\n"
+    "German and LANGUAGE=en English; without LANGUAGE, LC_ALL, LC_MESSAGES or LANG decides.\n\n"
+    "The account's credentials go only to cloud.access and cloud.origins, and there only over https or to this\n"
+    "machine's loopback. A plain http origin beyond this machine gets none, and a warning at the start names it.\n\n";
 constexpr int EXIT_BAD_SETTING = 2;
 
 } // namespace

@@ -102,7 +102,9 @@ constexpr Key KEYS[] = {
     {"cloud.registrationPage", ADDRESS, "The page on which desktop users register"},
     {"cloud.lostPassword", ADDRESS, "The page for a forgotten password"},
     {"cloud.invitation", ADDRESS, "The page on which users are invited to a gateway"},
-    {"cloud.origins", ADDRESSES, "Origins, beside that of cloud.access, that may receive the account's credentials"},
+    {"cloud.origins", ADDRESSES,
+     "Origins, beside that of cloud.access, that may receive the account's credentials, only over https or on this "
+     "machine's loopback"},
     {"cloud.store", ADDRESS, "The base of the form API; when empty the application metadata stays in a local file"},
 
     {"relay.host", HOST, "The UDP relay, for systems without UDP of their own"},

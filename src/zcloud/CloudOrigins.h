@@ -12,4 +12,8 @@ bool isConfidential(const QUrl &url);
 /// credentials there must not follow a redirect to another origin.
 bool mayReceiveCredentials(const QUrl &url);
 
+/// Names in a warning each origin of `cloud.access` and `cloud.origins` that the credentials can never reach, since
+/// it speaks plain HTTP beyond this machine.
+void warnOfPlainOrigins();
+
 } // namespace zcloud::CloudOrigins

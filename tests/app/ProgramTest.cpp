@@ -21,7 +21,9 @@ struct ProgramTest : test::Fixture
 TEST_F(ProgramTest, HelpListsTheSettingsAndAMistakeEndsTheStartInOneLine)
 {
     EXPECT_EQ(run({"--help"}), 0);
-    EXPECT_TRUE(program.readAllStandardOutput().contains("--cloud.access="));
+    const QByteArray help = program.readAllStandardOutput();
+    EXPECT_TRUE(help.contains("--cloud.access="));
+    EXPECT_TRUE(help.contains("LANGUAGE=de tamberu") && help.contains("only over https or"));
 
     EXPECT_EQ(run({"--network.interface=lo", "--cloud.acess=x"}), 2);
     EXPECT_EQ(program.readAllStandardError(), "tamberu: unknown setting cloud.acess; --help lists them\n");

@@ -373,6 +373,17 @@ TEST_F(AccountJourney, AnotherUserDoesNotGetTheLastOnesNotifications)
     EXPECT_FALSE(PushNotification::inbox().contains("door"));
 }
 
+TEST_F(AccountJourney, AnOriginThatTheCredentialsCanNeverReachIsNamedAtTheStart)
+{
+    set("cloud.origins",
+        "http://someone:secret@files.cloud.example:8080/demo, http://127.0.0.10:8440, https://cloud.example");
+    log.expect("cloud.origins names http://files.cloud.example:8080 over plain http beyond this machine: the account's "
+               "credentials never go there, so the demo stream from it goes without the login");
+    launch();
+    EXPECT_EQ(log.count("cloud.origins names"), 1);
+    EXPECT_EQ(log.count("secret"), 0);
+}
+
 TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)
 {
     set("cloud.access", "");
