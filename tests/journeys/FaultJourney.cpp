@@ -23,6 +23,7 @@ constexpr const char *MESSAGES[] = {
     "errors.zcloud.connection",
     "errors.zcloud.refused",
     "views.BaseView.NetworkConnectionRequired",
+    "views.DomvariCarousel.failed.cloud",
     "views.DomvariCarousel.lanOnly",
     "views.DomvariItem.connectionTimeout",
     "views.DomvariItem.noInternetConnection",
