@@ -66,6 +66,10 @@ public:
     bool isSwipeEnabled() const { return _swipeEnabled; }
     void setSwipeEnabled(bool enabled);
 
+    /// Escape, before it goes back as the Back key does: a screen in a mode of its own leaves the mode and returns
+    /// true. The Back key itself does not come here.
+    virtual bool takeEscape() { return false; }
+
     /// The room that the layout has; empty until it is shown.
     QSizeF size() const { return _size; }
     void setSize(const QSizeF &size);
