@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/forms/Input.h"
+#include "ui/navigation/FocusPlace.h"
 #include "ui/navigation/ViewFactory.h"
 
 #include <QObject>
@@ -126,6 +127,7 @@ protected:
 
 private:
     friend class ViewNavigator;
+    friend class ViewPage;
 
     /// What the user set on one of the screen's inputs, which are its descendants of type Input, by its place among
     /// them. A screen made anew from the same data has the same inputs in the same order.
@@ -157,6 +159,8 @@ private:
     QString _errorString;
     QSizeF _size{0, 0};
     QList<QMetaObject::Connection> _stageConnections;
+    /// Where the keyboard's focus was last on the screen's page. A screen made anew gets it from the one before.
+    std::optional<FocusPlace> _focusPlace;
     bool _actionBarVisible = true;
     bool _enabled = true;
     bool _swipeEnabled = false;
