@@ -139,19 +139,23 @@ void TamberuMobile::showLoginStack()
     emit shownNavigatorChanged();
 }
 
-void TamberuMobile::onBackKey()
+void TamberuMobile::onBackKey(LifeCycle::BackKey key)
 {
     ui::ViewNavigator *stack = shownNavigator();
     const bool isAtBottom = stack->length() <= (_navigator ? BOTTOM_OF_MAIN_STACK : 1);
     if (stack->isChangePending() || (stack->isTransitioning() && !isAtBottom))
         return;
-    emit stack->activeView()->backKeyPressed();
+    ui::View *view = stack->activeView();
+    if (key == LifeCycle::BackKey::Escape && view->takeEscape())
+        return;
+    emit view->backKeyPressed();
     if (stack->isChangePending())
         return; // the screen has answered the key itself
-    if (isAtBottom)
-        LifeCycle::getInstance()->exit();
-    else
+    if (!isAtBottom)
         stack->popView();
+    else if (key == LifeCycle::BackKey::Back)
+        LifeCycle::getInstance()->exit();
+    // Escape at the root has nowhere to go: on a desktop it would close the window, and with it what was typed.
 }
 
 } // namespace app

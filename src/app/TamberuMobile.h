@@ -5,6 +5,7 @@
 #include "app/MainStack.h"
 #include "app/PushRouter.h"
 #include "app/UrlRouter.h"
+#include "platform/LifeCycle.h"
 
 class QWindow;
 
@@ -46,7 +47,7 @@ private:
     void onChangeShowLoginFlag();
     void showMainStack();
     void showLoginStack();
-    void onBackKey();
+    void onBackKey(platform::LifeCycle::BackKey key);
 
     ApplicationContext _context;
     tile::TileManager *_tm;

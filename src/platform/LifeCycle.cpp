@@ -10,11 +10,15 @@
 namespace platform {
 namespace {
 
-// Escape reaches this only when no shortcut of a screen, such as the live view's, has taken it.
 bool isBackKey(const QKeyEvent &key)
 {
-    return key.key() == Qt::Key_Back || (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
-           || (key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier);
+    return key.key() == Qt::Key_Back || (key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier);
+}
+
+// Escape reaches this only when no shortcut of a screen, such as the live view's, has taken it.
+bool isEscape(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
 }
 
 bool isQuitKey(const QKeyEvent &key)
@@ -54,20 +58,21 @@ void LifeCycle::setKeepAwake(bool keepAwake)
     emit keepAwakeChanged(keepAwake);
 }
 
-void LifeCycle::goBack()
+void LifeCycle::goBack(BackKey key)
 {
     if (const auto handler = _backHandler) // a copy, since it may take itself away
         handler();
     else
-        emit backRequested();
+        emit backRequested(key);
 }
 
 bool LifeCycle::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isBackKey(*static_cast<QKeyEvent *>(event))) {
+    if (const auto *key = static_cast<QKeyEvent *>(event);
+        event->type() == QEvent::KeyPress && (isBackKey(*key) || isEscape(*key))) {
         // A key that is held down must not run through all screens and out of the application.
-        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            goBack();
+        if (!key->isAutoRepeat())
+            goBack(isEscape(*key) ? BackKey::Escape : BackKey::Back);
         return true;
     }
     if (event->type() == QEvent::KeyPress && isQuitKey(*static_cast<QKeyEvent *>(event))) {
@@ -75,7 +80,7 @@ bool LifeCycle::eventFilter(QObject *, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
-        goBack();
+        goBack(BackKey::Back);
         return true;
     }
     return false;

@@ -17,6 +17,11 @@ class LifeCycle : public QObject, public Singleton<LifeCycle>
     Q_OBJECT
 
 public:
+    /// How the user asked to go back: by the Back key, Alt+Left or the mouse's back button, or by Escape, which
+    /// leaves a screen but never the application.
+    enum class BackKey { Back, Escape };
+    Q_ENUM(BackKey)
+
     /// From now on the application is in the background while this window is minimised or the system suspends it,
     /// the window's Back key, Escape, Alt+Left and back button are backRequested(), and on the desktop Ctrl+Q is
     /// exitRequested().
@@ -32,7 +37,8 @@ public:
     bool keepAwake() const { return _keepAwake; }
     void setKeepAwake(bool keepAwake);
 
-    /// For a dialog that covers the screens: while a handler is set, it is called in place of backRequested().
+    /// For a dialog that covers the screens: while a handler is set, it is called in place of backRequested(), for
+    /// Escape too.
     void setBackHandler(std::function<void()> handler) { _backHandler = std::move(handler); }
 
     void invoke(const QStringList &arguments) { emit invoked(arguments); }
@@ -41,7 +47,7 @@ public:
 signals:
     void activated();
     void deactivated();
-    void backRequested();
+    void backRequested(platform::LifeCycle::BackKey key);
     void invoked(const QStringList &arguments);
     void keepAwakeChanged(bool keepAwake);
     void exitRequested();
@@ -53,7 +59,7 @@ private:
     friend Singleton;
     LifeCycle() = default;
 
-    void goBack();
+    void goBack(BackKey key);
 
     bool _active = true;
     bool _keepAwake = false;

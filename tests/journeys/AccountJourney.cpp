@@ -394,3 +394,13 @@ TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)
 }
 
 } // namespace
+
+TEST_F(AccountJourney, EscapeLeavesTheLoginScreenWithWhatWasTyped)
+{
+    launch();
+    type(USER_ID);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(exitRequests, 0);
+    EXPECT_TRUE(active<LoginView>());
+    EXPECT_EQ(textOf("userId"), USER_ID);
+}

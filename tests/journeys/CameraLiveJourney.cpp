@@ -155,6 +155,29 @@ TEST_F(CameraLive, ADesktopHasClicksAndKeys)
     EXPECT_TRUE(active<CamView>() && !isFullScreen());
 }
 
+TEST_F(CameraLive, TheKeysOpenTheCameraOfThePageThatTheyTurnedTo)
+{
+    useDevice("desktop");
+    own(site.garden, "Garden");
+    startWith(site.hall);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("camPage"));
+    const QString first = active<CamView>()->deviceName();
+    key(Qt::Key_Right);
+    pass(1s);
+    EXPECT_TRUE(hasFocus("camPage"));
+    const QString second = active<CamView>()->deviceName();
+    ASSERT_NE(second, first);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(reaches<CamFullScreenView>()) << "not the dashboard";
+    EXPECT_EQ(active<CamFullScreenView>()->device()->name(), second);
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(active<CamView>());
+    EXPECT_TRUE(hasFocus("camPage"));
+    EXPECT_EQ(active<CamView>()->deviceName(), second);
+}
+
 TEST_F(CameraLive, AWindowThatWasMinimisedForLongGoesLiveAgain)
 {
     useDevice("desktop");

@@ -246,6 +246,48 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     EXPECT_THAT(home.cloudCameras.names(), IsEmpty());
 }
 
+TEST_F(CameraSettings, TheTabKeyFollowsTheFormAndEnterNeverResets)
+{
+    startWith(site.hall);
+    tabTo("btn_settings");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(within(4s, [this] { return active<CamSettingsView>() && !active<CamSettingsView>()->waiting(); }));
+    const QStringList stops{"tin_name",       "sld_quality", "tin_userPassword", "outdoor", "improveContrast", "led",
+                            "orientationBar", "irBar",       "btn_reset"};
+    QStringList reached;
+    for (int stop = 0; stop < stops.size(); ++stop) {
+        key(Qt::Key_Tab);
+        for (const QString &name : stops) {
+            if (hasFocus(name))
+                reached << name;
+        }
+    }
+    EXPECT_EQ(reached, stops) << "in the order in which they stand, each row of choices once";
+
+    // The arrow keys choose within a row.
+    tabTo("orientationBar");
+    ASSERT_TRUE(hasFocus("CamOrientation1"));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(hasFocus("CamOrientation2") && item("CamOrientation2")->property("checked").toBool());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(hasFocus("CamOrientation1") && item("CamOrientation1")->property("checked").toBool());
+    key(Qt::Key_Right);
+    tourStop("camera-settings-focus");
+
+    tabTo("btn_reset");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(shows("buttonApply") && !shows("btn_reset"));
+    key(Qt::Key_Return);
+    tabTo("buttonApply");
+    key(Qt::Key_Return);
+    pass(1s);
+    EXPECT_EQ(site.hall.resets, 0);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(active<CamSettingsView>());
+    EXPECT_TRUE(hasFocus("btn_reset")) << "back where the user was";
+    EXPECT_TRUE(item("CamOrientation2")->property("checked").toBool()) << "the choice outlives the question";
+}
+
 TEST_F(CameraSettings, WhatWasChangedOutlivesTheResetQuestionAndTheCamerasAnswer)
 {
     startWith(site.hall);

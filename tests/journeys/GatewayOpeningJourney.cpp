@@ -357,3 +357,29 @@ TEST_F(GatewayJourney, AnAndroidWithoutWebViewTellsTheInterfaceThatItIsInTheBrow
     ASSERT_SOON(!browser.opened.isEmpty());
     EXPECT_EQ(browser.opened[0].query(), "token=api-session-1&ifa=1");
 }
+
+TEST_F(GatewayJourney, TheKeysOpenTheGatewayOfThePageThatTheyTurnedTo)
+{
+    startWithGateways();
+    model().obsolete43info = false;
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("openGateway"));
+    key(Qt::Key_End);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(hasFocus("openGateway"));
+    key(Qt::Key_Left);
+    clock.advance(ui::Carousel::SLIDE_DURATION);
+    EXPECT_TRUE(hasFocus("openGateway"));
+    tourStop("gateways-focus");
+
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<ExternalBrowserView>()) << "not the dashboard";
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_TRUE(hasFocus("openGateway")) << "back where the user was";
+    EXPECT_EQ(active<DomvariCarousel>()->carousel()->selectedIndex(), 1);
+    key(Qt::Key_Return);
+    tap(text("views.ExternalBrowserView.allow"));
+    ASSERT_SOON(!browser.opened.isEmpty());
+    EXPECT_EQ(home.cloud.requests("GET", QByteArray(REMOTE) + "/lightURL").size(), 1);
+}

@@ -359,4 +359,67 @@ TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIs
     EXPECT_FALSE(PLCManager::existingInstance());
 }
 
+TEST_F(PowerlineJourney, ThePageThatTheKeysTurnToKeepsTheFocus)
+{
+    const auto turn = [this](Qt::Key key) {
+        this->key(key);
+        clock.advance(ui::Carousel::SLIDE_DURATION);
+    };
+    openCarousel();
+    const QString first = textOf("adapterName");
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("page"));
+    turn(Qt::Key_End);
+    EXPECT_TRUE(hasFocus("page")) << "not Add";
+    EXPECT_NE(textOf("adapterName"), first);
+    turn(Qt::Key_Left);
+    turn(Qt::Key_Home);
+    EXPECT_TRUE(hasFocus("page")) << "not Settings";
+    tourStop("powerline-focus");
+
+    // An arrow that the last turn hides hands the focus to the other one.
+    tabTo("rightButton");
+    turn(Qt::Key_End);
+    EXPECT_TRUE(hasFocus("leftButton"));
+    turn(Qt::Key_Home);
+    EXPECT_TRUE(hasFocus("rightButton"));
+
+    tabTo("page");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), first);
+}
+
+TEST_F(PowerlineJourney, TheFocusComesBackToTheButtonThatOpenedAScreen)
+{
+    openCarousel();
+    tabTo("btn_config");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<PLCSettings>());
+    tabTo("firmwareButton");
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(hasFocus("firmwareButton"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(active<PLCView>());
+    EXPECT_TRUE(hasFocus("btn_config"));
+}
+
+TEST_F(PowerlineJourney, EnterNeverRemovesAnAdapterButSpaceOnTheButtonDoes)
+{
+    openCarousel();
+    openSettingsOf("Workshop");
+    tapIntoQuestionAbout("button_remove", "Remove");
+    key(Qt::Key_Return);
+    tabTo("buttonApply");
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    clock.advance(5s);
+    EXPECT_TRUE(shows("buttonApply")) << "the question is still asked";
+    EXPECT_EQ(network.workshop.password, network.hallway.password);
+
+    key(Qt::Key_Space);
+    ASSERT_SOON(network.workshop.password != network.hallway.password);
+}
+
 } // namespace

@@ -258,4 +258,25 @@ TEST_F(ShellJourney, OnlyTheWordTrueSwitchesATileOff)
     EXPECT_EQ(navigator().length(), 2);
 }
 
+TEST_F(ShellJourney, EscapeNeverLeavesTheApplicationAndEndsTheDeleteModeAsCancelDoes)
+{
+    startAtTheDashboard();
+    ASSERT_SOON(shows("ipcam"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(active<HomeView>());
+    EXPECT_EQ(exitRequests, 0) << "at the root";
+
+    tabTo("ipcam");
+    key(Qt::Key_Delete);
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(TileManager::getInstance()->isInDeleteState() && !shows("ipcam"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(exitRequests, 0) << "in delete mode";
+    EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
+    EXPECT_TRUE(shows("ipcam") && TileManager::getInstance()->deletedTiles().isEmpty());
+
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(exitRequests, 1) << "Back still leaves from the dashboard";
+}
+
 } // namespace

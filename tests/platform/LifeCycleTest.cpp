@@ -38,7 +38,7 @@ TEST_F(LifeCycleTest, MinimisingDeactivatesButLosingTheFocusDoesNot)
     ASSERT_SOON(activated.count() == 1);
 }
 
-TEST_F(LifeCycleTest, BackHasFourForms)
+TEST_F(LifeCycleTest, BackHasFourFormsOfWhichEscapeIsTold)
 {
     QSignalSpy back(lifeCycle, &LifeCycle::backRequested);
     QTest::keyClick(&window, Qt::Key_Left);
@@ -48,7 +48,11 @@ TEST_F(LifeCycleTest, BackHasFourForms)
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
     QTest::mouseClick(&window, Qt::BackButton);
-    EXPECT_EQ(back.count(), 4);
+    QList<LifeCycle::BackKey> keys;
+    for (const QList<QVariant> &request : back)
+        keys << request[0].value<LifeCycle::BackKey>();
+    using enum LifeCycle::BackKey;
+    EXPECT_EQ(keys, QList({Back, Escape, Back, Back}));
 }
 
 TEST_F(LifeCycleTest, CtrlQQuitsOnlyOnTheDesktop)

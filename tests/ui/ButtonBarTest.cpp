@@ -41,7 +41,7 @@ TEST_F(ButtonBarTest, AValueSelectsTheFirstItemThatLooselyHasIt)
     EXPECT_TRUE(changes.isEmpty());
 }
 
-TEST_F(ButtonBarTest, APickSetsTheValueBeforeListenersHearOfIt)
+TEST_F(ButtonBarTest, APickByTapOrArrowKeySetsTheValueBeforeListenersHearOfIt)
 {
     setItems();
     QVariantList heard;
@@ -56,9 +56,17 @@ TEST_F(ButtonBarTest, APickSetsTheValueBeforeListenersHearOfIt)
     tap("CamOrientation2");
     EXPECT_EQ(item("image", item("CamOrientation2"))->property("name"), "selected_40x40/CamOrientation2");
     EXPECT_EQ(item("image", item("CamOrientation1"))->property("name"), "normal_40x40/CamOrientation1");
-    tabTo("CamOrientation1");
-    key(Qt::Key_Space);
+    tabTo("CamOrientation2");
+    key(Qt::Key_Left);
     EXPECT_THAT(heard, ElementsAre("90", 0));
+    key(Qt::Key_Left);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("CamOrientation1")) << "the row is one stop, at its choice";
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_THAT(heard, ElementsAre("90", 0, "90", 90));
+    EXPECT_TRUE(hasFocus("CamOrientation4"));
 
     bar.setShowLabels(true);
     EXPECT_THAT(texts(), ElementsAre("Upright", "Right", "Left"));

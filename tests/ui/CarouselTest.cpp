@@ -1,5 +1,6 @@
 #include "ui/carousel/Carousel.h"
 #include "support/window/ScreenTest.h"
+#include "ui/engine/Items.h"
 #include "ui/lists/ItemList.h"
 
 #include <QAbstractItemModelTester>
@@ -113,7 +114,7 @@ TEST_F(CarouselTest, ArrowsAndDotsFollowThePage)
     EXPECT_EQ(marks(), "<oo*");
     tap("leftButton");
     finishSlide();
-    EXPECT_THAT(texts(), ElementsAre("Kitchen"));
+    EXPECT_THAT(texts(), ElementsAre("Kitchen", "Previous")) << "the arrow that has the focus names itself";
     EXPECT_TRUE(isStill());
 }
 
@@ -173,6 +174,63 @@ TEST_F(CarouselTest, OnTheDesktopKeysWheelAndMouseTurnThePage)
         finishSlide();
         EXPECT_EQ(carousel.selectedIndex(), page);
     }
+}
+
+TEST_F(CarouselTest, APageThatTheKeysTurnToTakesTheFocusAtTheSameControl)
+{
+    root = showQml(R"(Item {
+        id: root
+        required property Carousel pages
+        property string opened
+        FlatButtonSkin { objectName: "outside"; text: "Outside" }
+        CarouselSkin {
+            anchors.fill: parent
+            carousel: root.pages
+            itemRenderer: Item {
+                id: page
+                required property var model
+                Column {
+                    anchors.centerIn: parent
+                    FlatButtonSkin { objectName: "open"; text: "Open " + page.model.display; onClicked: root.opened = text }
+                    FlatButtonSkin {
+                        objectName: "rename"
+                        text: "Rename " + page.model.display
+                        onClicked: root.opened = text
+                    }
+                }
+            }
+        }
+    })",
+                   {{"pages", QVariant::fromValue(&carousel)}});
+    // Every page of the application watches whether the keys are in use; here nothing else does.
+    ui::Items::isKeyboardInUse(root);
+    tabTo("Rename Hall");
+    key(Qt::Key_End);
+    finishSlide();
+    EXPECT_TRUE(hasFocus("Rename Attic"));
+    key(Qt::Key_Left);
+    finishSlide();
+    EXPECT_TRUE(hasFocus("Rename Kitchen"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(root->property("opened"), "Rename Kitchen");
+
+    // From an arrow that the turn hides to the one that turns back.
+    tabTo("rightButton");
+    key(Qt::Key_Space);
+    finishSlide();
+    EXPECT_TRUE(hasFocus("leftButton"));
+    key(Qt::Key_Home);
+    finishSlide();
+    EXPECT_TRUE(hasFocus("rightButton"));
+
+    // A turn that the user leaves in the middle of the slide keeps the focus where the user put it.
+    tabTo("Open Hall");
+    holdAnimations();
+    key(Qt::Key_Right);
+    tabTo("outside");
+    finishSlide();
+    holdAnimations(false);
+    EXPECT_TRUE(hasFocus("outside"));
 }
 
 TEST_F(CarouselTest, ASlideThroughManyPagesDrawsOnlyTheTwoInSight)

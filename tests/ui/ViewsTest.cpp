@@ -39,7 +39,7 @@ struct Page : ui::BaseView2
 
 struct Question : ui::ViewNoYes
 {
-    Question()
+    explicit Question(const QString &purpose = {}) : ViewNoYes(purpose)
     {
         setTitle("Remove camera");
         setDefaultImage("Peekbox.png");
@@ -209,6 +209,21 @@ TEST_P(ViewsOnEachInput, AQuestionNeedsNoLayoutAndHearsBothAnswers)
     tabTo("No");
     key(Qt::Key_Return);
     EXPECT_THAT((QList{yes.size(), no.size()}), ElementsAre(1, 1));
+}
+
+TEST_F(ViewsTest, EnterNeverAnswersAQuestionAboutWhatCannotBeUndone)
+{
+    for (const auto &[purpose, byEnter] : {std::pair{"", true}, {"Retry", true}, {"Remove", false}, {"Reset", false}}) {
+        const Question *view = show<Question>(QString(purpose));
+        const QSignalSpy yes(view, &ui::View::applyClicked);
+        key(Qt::Key_Return);
+        EXPECT_EQ(yes.size(), byEnter ? 1 : 0) << purpose << ", as the default button";
+        tabTo("buttonApply");
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(yes.size(), byEnter ? 2 : 0) << purpose << ", under the focus";
+        key(Qt::Key_Space);
+        EXPECT_EQ(yes.size(), byEnter ? 3 : 1) << purpose << ", by Space";
+    }
 }
 
 TEST_P(ViewsOnEachInput, APopupKeepsInputFromWhatLiesBehindIt)

@@ -20,6 +20,8 @@
 #include "ui/navigation/ViewNavigator.h"
 #include "zcloud/FaultStringMapper.h"
 
+#include <algorithm>
+
 using namespace common;
 using LocalizationUtils::getString;
 
@@ -94,13 +96,23 @@ void DomvariCarousel::onRemovedFromStage()
 
 void DomvariCarousel::makeCards()
 {
-    const QObjectList oldCards = _cards.items();
+    QObjectList oldCards = _cards.items();
     QList<DomvariCarouselItemRenderer *> cards;
     for (const GatewayPtr &gateway : _model.gateways().items()) {
-        auto *card = cards.emplace_back(new DomvariCarouselItemRenderer(gateway, _model.gateways(), this));
-        connect(card, &DomvariCarouselItemRenderer::domvariModelEvent, this, &DomvariCarousel::onDomvariModelEvent);
-        connect(card, &DomvariCarouselItemRenderer::statusKnown, this, &DomvariCarousel::endWaitingForStatus);
-        connect(card, &DomvariCarouselItemRenderer::changed, this, &DomvariCarousel::gatewaysChanged);
+        // A gateway that stays keeps its card, and with it its page and what has the focus there.
+        const auto kept = std::find_if(oldCards.begin(), oldCards.end(), [&gateway](const QObject *card) {
+            return static_cast<const DomvariCarouselItemRenderer *>(card)->gateway() == gateway;
+        });
+        DomvariCarouselItemRenderer *card = nullptr;
+        if (kept != oldCards.end()) {
+            card = cards.emplace_back(static_cast<DomvariCarouselItemRenderer *>(*kept));
+            oldCards.erase(kept);
+        } else {
+            card = cards.emplace_back(new DomvariCarouselItemRenderer(gateway, _model.gateways(), this));
+            connect(card, &DomvariCarouselItemRenderer::domvariModelEvent, this, &DomvariCarousel::onDomvariModelEvent);
+            connect(card, &DomvariCarouselItemRenderer::statusKnown, this, &DomvariCarousel::endWaitingForStatus);
+            connect(card, &DomvariCarouselItemRenderer::changed, this, &DomvariCarousel::gatewaysChanged);
+        }
         if (card->isStatusKnown())
             endWaitingForStatus();
     }

@@ -68,6 +68,8 @@ DomvariCarouselItemRenderer::DomvariCarouselItemRenderer(std::shared_ptr<Domvari
     connect(_gateway.get(), &DomvariGatewayModel::stateChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::errorStringChanged, this, &Card::changed);
     connect(_gateway.get(), &DomvariGatewayModel::statusLEDsOffChanged, this, &Card::changed);
+    // Whether the name needs the id beside it depends on the others.
+    connect(&list, &DomvariGatewaysModel::itemsChanged, this, &Card::changed);
     checkStatus();
 }
 

@@ -33,6 +33,8 @@ public:
     DomvariCarouselItemRenderer(std::shared_ptr<DomvariGatewayModel> gateway, const DomvariGatewaysModel &list,
                                 QObject *parent = nullptr);
 
+    const std::shared_ptr<DomvariGatewayModel> &gateway() const { return _gateway; }
+
     QString name() const;
     /// The postal address, on up to two lines.
     QString place() const;

@@ -56,43 +56,7 @@ BaseStatesViewLayout {
         Layout.fillWidth: true
         implicitHeight: Math.max(root.twoColumns ? leftColumn.implicitHeight : 0, mainColumn.implicitHeight)
 
-        ColumnLayout {
-            id: leftColumn
-            width: Math.round(root.formWidth / 2) - Theme.margin
-            visible: root.twoColumns
-            spacing: Theme.margin
-
-            Item {
-                objectName: "cam_picture"
-                Layout.fillWidth: true
-                implicitHeight: 200
-
-                Picture {
-                    readonly property bool turned: rotation % 180 === 90
-
-                    anchors.centerIn: parent
-                    width: turned ? parent.height : parent.width
-                    height: turned ? parent.width : parent.height
-                    rotation: root.form.orientationBar.selectedValue
-                    radius: Theme.radius
-                    source: root.twoColumns ? root.view.device.picture : null
-                }
-
-                CamImage {
-                    anchors.centerIn: parent
-                    visible: !root.view.device.hasPicture
-                }
-            }
-
-            PictureChoices {
-                form: root.form
-            }
-
-            ResetButton {
-                onClicked: root.view.askToReset()
-            }
-        }
-
+        // The form first, for the Tab key: its name field stands at the top. The picture and its choices follow.
         ColumnLayout {
             id: mainColumn
             x: root.formWidth - width
@@ -163,6 +127,43 @@ BaseStatesViewLayout {
 
             ResetButton {
                 visible: !root.twoColumns
+                onClicked: root.view.askToReset()
+            }
+        }
+
+        ColumnLayout {
+            id: leftColumn
+            width: Math.round(root.formWidth / 2) - Theme.margin
+            visible: root.twoColumns
+            spacing: Theme.margin
+
+            Item {
+                objectName: "cam_picture"
+                Layout.fillWidth: true
+                implicitHeight: 200
+
+                Picture {
+                    readonly property bool turned: rotation % 180 === 90
+
+                    anchors.centerIn: parent
+                    width: turned ? parent.height : parent.width
+                    height: turned ? parent.width : parent.height
+                    rotation: root.form.orientationBar.selectedValue
+                    radius: Theme.radius
+                    source: root.twoColumns ? root.view.device.picture : null
+                }
+
+                CamImage {
+                    anchors.centerIn: parent
+                    visible: !root.view.device.hasPicture
+                }
+            }
+
+            PictureChoices {
+                form: root.form
+            }
+
+            ResetButton {
                 onClicked: root.view.askToReset()
             }
         }

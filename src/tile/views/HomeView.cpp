@@ -18,4 +18,12 @@ void HomeView::add()
     push<AddView>();
 }
 
+bool HomeView::takeEscape()
+{
+    if (!tileManager()->isInDeleteState())
+        return false;
+    tileManager()->cancelDeleteState();
+    return true;
+}
+
 } // namespace tile

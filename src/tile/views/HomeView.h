@@ -22,6 +22,9 @@ public:
 
     Q_INVOKABLE void add();
 
+    /// In delete mode Escape is its Cancel.
+    bool takeEscape() override;
+
 private:
     MenuListButton *_menu;
 };

@@ -12,6 +12,14 @@ Repeater {
 
     model: bar.items
 
+    function pickByKey(index: int) {
+        const button = itemAt(index)
+        if (!button || !button.enabled)
+            return
+        button.forceActiveFocus(Qt.TabFocusReason)
+        bar.pick(index)
+    }
+
     FlatToggleButtonSkin {
         required property int index
         required property BarData modelData
@@ -29,6 +37,11 @@ Repeater {
         // The bar decides what is selected: a second tap must not leave it without a choice.
         checkable: false
         checked: index === root.bar.selectedIndex
+        // One stop for the Tab key, at the choice made, and the arrow keys move the choice. Qt keeps a focused
+        // button a stop until the focus leaves it.
+        focusPolicy: checked || activeFocus ? Qt.TabFocus : Qt.NoFocus
         onClicked: root.bar.pick(index)
+        Keys.onLeftPressed: root.pickByKey(index - 1)
+        Keys.onRightPressed: root.pickByKey(index + 1)
     }
 }

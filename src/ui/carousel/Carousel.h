@@ -48,9 +48,6 @@ public:
     Q_INVOKABLE void scrollToIndex(int index);
     Q_INVOKABLE void selectNextItem() { scrollToIndex(_selectedIndex + 1); }
     Q_INVOKABLE void selectPreviousItem() { scrollToIndex(_selectedIndex - 1); }
-    /// The Home and End keys: the first and the last page.
-    Q_INVOKABLE void selectFirstItem() { scrollToIndex(0); }
-    Q_INVOKABLE void selectLastItem() { scrollToIndex(count() - 1); }
     /// The offset is 1 for a swipe to the right, -1 for one to the left and 0 for a vertical one.
     Q_INVOKABLE void swipe(int offsetX);
 

@@ -20,6 +20,8 @@ Item {
     readonly property int firstShown: Math.floor(carousel.position)
     readonly property int lastShown: Math.ceil(carousel.position)
     readonly property bool takesKeys: Device.isDesktop && visible && enabled && carousel.count > 0
+    // Where the focus was when the slide began: an arrow, or a place on the page (see turn()).
+    property var carriedFocus
 
     // Pages out of sight are hidden: they cost a slide nothing, and the Tab key does not find them.
     function place(index: int, page: Item) {
@@ -34,6 +36,32 @@ Item {
     function placeAll() {
         for (let index = 0; index < pages.count; ++index)
             place(index, pages.itemAt(index))
+    }
+
+    // The pages and arrows come and go during a slide, and a hidden one would hand the focus on to some neighbour
+    // outside the carousel. So while the user works by keys, the carousel holds the focus while it slides and gives
+    // it to the same control of the page now shown, or to the arrow, where the other one is gone, that turns on.
+    function turn(index: int, byKeys: bool) {
+        const from = leftButton.activeFocus ? leftButton : rightButton.activeFocus ? rightButton
+            : Items.focusPlaceIn(pages.itemAt(carousel.selectedIndex))
+        carousel.scrollToIndex(index)
+        if (from === undefined || !carousel.swipeAnimation || !byKeys)
+            return
+        carriedFocus = from
+        forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function landFocus() {
+        const from = carriedFocus
+        carriedFocus = undefined
+        // Unless the user has moved it in the meantime.
+        if (from === undefined || !activeFocus)
+            return
+        const other = from === leftButton ? rightButton : from === rightButton ? leftButton : null
+        if (other)
+            (from.visible ? from : other).forceActiveFocus(Qt.TabFocusReason)
+        else if (!Items.giveFocus(pages.itemAt(carousel.selectedIndex), from))
+            nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     }
 
     implicitWidth: 10
@@ -51,6 +79,10 @@ Item {
     Connections {
         target: root.carousel
         function onItemsChanged() { root.placeAll() }
+        function onSwipeAnimationChanged() {
+            if (!root.carousel.swipeAnimation)
+                root.landFocus()
+        }
     }
 
     Item {
@@ -78,21 +110,23 @@ Item {
     }
 
     ArrowButton {
+        id: leftButton
         objectName: "leftButton"
         x: Theme.grid / 2
         anchors.verticalCenter: root.arrowsBesideDots ? circles.verticalCenter : parent.verticalCenter
         visible: root.carousel.count > 1 && root.carousel.selectedIndex > 0
         direction: Qt.LeftArrow
-        onClicked: root.carousel.selectPreviousItem()
+        onClicked: root.turn(root.carousel.selectedIndex - 1, Items.isKeyboardInUse(this))
     }
 
     ArrowButton {
+        id: rightButton
         objectName: "rightButton"
         x: root.width - width - Theme.grid / 2
         anchors.verticalCenter: root.arrowsBesideDots ? circles.verticalCenter : parent.verticalCenter
         visible: root.carousel.selectedIndex < root.carousel.count - 1
         direction: Qt.RightArrow
-        onClicked: root.carousel.selectNextItem()
+        onClicked: root.turn(root.carousel.selectedIndex + 1, Items.isKeyboardInUse(this))
     }
 
     // Takes the taps that follow a swipe, but lets another swipe take over.
@@ -123,24 +157,24 @@ Item {
     Shortcut {
         sequence: "Left"
         enabled: root.takesKeys
-        onActivated: root.carousel.selectPreviousItem()
+        onActivated: root.turn(root.carousel.selectedIndex - 1, true)
     }
 
     Shortcut {
         sequence: "Right"
         enabled: root.takesKeys
-        onActivated: root.carousel.selectNextItem()
+        onActivated: root.turn(root.carousel.selectedIndex + 1, true)
     }
 
     Shortcut {
         sequence: "Home"
         enabled: root.takesKeys
-        onActivated: root.carousel.selectFirstItem()
+        onActivated: root.turn(0, true)
     }
 
     Shortcut {
         sequence: "End"
         enabled: root.takesKeys
-        onActivated: root.carousel.selectLastItem()
+        onActivated: root.turn(root.carousel.count - 1, true)
     }
 }

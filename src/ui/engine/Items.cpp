@@ -1,5 +1,8 @@
 #include "ui/engine/Items.h"
 
+#include "ui/navigation/FocusKeeper.h"
+#include "ui/navigation/FocusPlace.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -86,6 +89,22 @@ void Items::scrollIntoView(QQuickItem *item, QQuickItem *alongWith)
 bool Items::isInside(QQuickItem *item, QQuickItem *container)
 {
     return container && container->isAncestorOf(item);
+}
+
+bool Items::isKeyboardInUse(QQuickItem *item)
+{
+    return item && FocusKeeper::isKeyboardInUse(item->window());
+}
+
+QVariant Items::focusPlaceIn(QQuickItem *container)
+{
+    const std::optional<FocusPlace> place = container ? FocusPlace::of(*container) : std::nullopt;
+    return place ? QVariant::fromValue(*place) : QVariant();
+}
+
+bool Items::giveFocus(QQuickItem *container, const QVariant &place)
+{
+    return container && place.canConvert<FocusPlace>() && place.value<FocusPlace>().giveTo(*container);
 }
 
 } // namespace ui

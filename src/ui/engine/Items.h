@@ -1,4 +1,5 @@
-// What layouts need done along an item's ancestors: bubbling events and scrolling into view.
+// What layouts need done along an item's ancestors: bubbling events, scrolling into view, and carrying the focus to a
+// like container.
 #pragma once
 
 #include <QObject>
@@ -25,6 +26,13 @@ public:
     Q_INVOKABLE static void scrollIntoView(QQuickItem *item, QQuickItem *alongWith = nullptr);
 
     Q_INVOKABLE static bool isInside(QQuickItem *item, QQuickItem *container);
+
+    /// Whether the user works the item's window by keys, and so follows the focus.
+    Q_INVOKABLE static bool isKeyboardInUse(QQuickItem *item);
+    /// Where the active focus is inside `container` (a ui::FocusPlace), or undefined while it is elsewhere.
+    Q_INVOKABLE static QVariant focusPlaceIn(QQuickItem *container);
+    /// Gives the focus to the control of `container` that stands where `place` tells; false when it has none.
+    Q_INVOKABLE static bool giveFocus(QQuickItem *container, const QVariant &place);
 };
 
 } // namespace ui

@@ -81,6 +81,7 @@ void FocusKeeper::onActiveFocusItemChanged()
             if (_focused && !_focused->isVisible() && _focused->hasActiveFocus() && isKeyboardInUse())
                 passOn();
         });
+        emit focusedOnPage();
     } else if (_watching) {
         // An item that is being deleted gives the focus away before it leaves the page, and may take it from the
         // page altogether on its way out; only after the event is it clear where the focus ended.
@@ -102,7 +103,12 @@ void FocusKeeper::keepIfLost()
 
 bool FocusKeeper::isKeyboardInUse() const
 {
-    return InputWatch::of(*_window).isKeyboardInUse();
+    return isKeyboardInUse(_window);
+}
+
+bool FocusKeeper::isKeyboardInUse(QQuickWindow *window)
+{
+    return window && InputWatch::of(*window).isKeyboardInUse();
 }
 
 void FocusKeeper::passOn()

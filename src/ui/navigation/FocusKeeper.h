@@ -1,5 +1,6 @@
 // Keeps the keyboard focus on a page: while the keys are in use, the focus of an item that is hidden or deleted goes
-// on to the nearest item that the Tab key reaches, instead of vanishing into the page.
+// on to the nearest item that the Tab key reaches, instead of vanishing into the page. It also tells where on the
+// page the focus is, so that a page made anew can give it back.
 #pragma once
 
 #include <QPointer>
@@ -15,11 +16,18 @@ public:
     /// Delete it before the page's items go.
     explicit FocusKeeper(QQuickItem *page);
 
+    /// Whether the user works the window by keys: only then does the focus need to be kept in sight.
+    bool isKeyboardInUse() const;
+    static bool isKeyboardInUse(QQuickWindow *window);
+
+signals:
+    /// The active focus has gone to an item on the page.
+    void focusedOnPage();
+
 private:
     void follow(QQuickWindow *window);
     void onActiveFocusItemChanged();
     void keepIfLost();
-    bool isKeyboardInUse() const;
     void passOn();
     QQuickItem *nearestToLastPlace() const;
 

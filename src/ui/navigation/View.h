@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/forms/Input.h"
+#include "ui/navigation/FocusPlace.h"
 #include "ui/navigation/ViewFactory.h"
 
 #include <QObject>
@@ -66,6 +67,10 @@ public:
     bool isSwipeEnabled() const { return _swipeEnabled; }
     void setSwipeEnabled(bool enabled);
 
+    /// Escape, before it goes back as the Back key does: a screen in a mode of its own leaves the mode and returns
+    /// true. The Back key itself does not come here.
+    virtual bool takeEscape() { return false; }
+
     /// The room that the layout has; empty until it is shown.
     QSizeF size() const { return _size; }
     void setSize(const QSizeF &size);
@@ -122,6 +127,7 @@ protected:
 
 private:
     friend class ViewNavigator;
+    friend class ViewPage;
 
     /// What the user set on one of the screen's inputs, which are its descendants of type Input, by its place among
     /// them. A screen made anew from the same data has the same inputs in the same order.
@@ -153,6 +159,8 @@ private:
     QString _errorString;
     QSizeF _size{0, 0};
     QList<QMetaObject::Connection> _stageConnections;
+    /// Where the keyboard's focus was last on the screen's page. A screen made anew gets it from the one before.
+    std::optional<FocusPlace> _focusPlace;
     bool _actionBarVisible = true;
     bool _enabled = true;
     bool _swipeEnabled = false;

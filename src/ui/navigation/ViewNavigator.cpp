@@ -22,7 +22,7 @@ ViewNavigator::~ViewNavigator()
 
 void ViewNavigator::pushView(ViewFactory factory, const QVariant &data, const QString &context, Transition transition)
 {
-    _stack.push_back(std::make_shared<Entry>(Entry{std::move(factory), data, context, nullptr, {}}));
+    _stack.push_back(std::make_shared<Entry>(Entry{std::move(factory), data, context, nullptr, {}, {}}));
     requestChange(transition, Transition::SlideLeft);
 }
 
@@ -105,6 +105,7 @@ void ViewNavigator::exchangeActiveView()
         view.setData(entering->data);
         // Before the screen is on the stage, so that it meets what the user had set as the user left it.
         view.retype(std::exchange(entering->typedInput, {}));
+        view._focusPlace = std::exchange(entering->focusPlace, std::nullopt);
     }
     view.onAddedToStage();
     if (isNew)
@@ -117,6 +118,7 @@ void ViewNavigator::retire(Entry &entry)
         return;
     entry.data = entry.view->data();
     entry.typedInput = entry.view->typedInput();
+    entry.focusPlace = entry.view->_focusPlace;
     _retired.push_back(std::move(entry.view));
 }
 

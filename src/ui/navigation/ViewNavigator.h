@@ -80,8 +80,9 @@ private:
         QVariant data;
         QString context;
         std::unique_ptr<View> view;
-        /// While the screen is covered: what the user had set on it and not applied.
+        /// While the screen is covered: what the user had set on it and not applied, and where the focus was.
         std::vector<View::TypedInput> typedInput;
+        std::optional<FocusPlace> focusPlace;
         bool wasShown = false;
     };
 

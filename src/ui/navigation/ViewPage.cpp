@@ -31,6 +31,10 @@ QQuickItem *firstDefaultButtonIn(const QQuickItem *item)
 ViewPage::ViewPage(QQuickItem *parent) : QQuickItem(parent), _focusKeeper(std::make_unique<FocusKeeper>(this))
 {
     setFlag(ItemIsFocusScope);
+    connect(_focusKeeper.get(), &FocusKeeper::focusedOnPage, this, [this] {
+        if (_host)
+            _host->_focusPlace = FocusPlace::of(*this);
+    });
 }
 
 // Before the items go, whose leaving would move the focus.
@@ -40,10 +44,18 @@ void ViewPage::setHost(View *host)
 {
     if (!common::assign(this, _host, host, &ViewPage::hostChanged))
         return;
+    _focusToGiveBack = host->_focusPlace;
     for (const auto &[bubbled, passedOn] : {std::pair{&ViewPage::applyClicked, &View::applyClicked},
                                             std::pair{&ViewPage::cancelClicked, &View::cancelClicked},
                                             std::pair{&ViewPage::closeClicked, &View::closeClicked}})
         connect(this, bubbled, host, passedOn);
+}
+
+void ViewPage::giveFocusBack()
+{
+    if (const std::optional<FocusPlace> place = std::exchange(_focusToGiveBack, std::nullopt);
+        place && _focusKeeper->isKeyboardInUse())
+        place->giveTo(*this);
 }
 
 void ViewPage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

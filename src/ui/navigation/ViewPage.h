@@ -1,5 +1,5 @@
 // The root item of every screen's layout: it hands its size and the buttons' bubbling events to the screen, presses
-// its default button on Enter, and keeps the keyboard focus on the page.
+// its default button on Enter, and keeps the keyboard focus on the page, where a page made anew gives it back.
 #pragma once
 
 #include "ui/navigation/FocusKeeper.h"
@@ -25,6 +25,10 @@ public:
     View *host() const { return _host; }
     void setHost(View *host);
 
+    /// Once the page is shown: while the user works by keys, the focus goes to the control where it was when the
+    /// screen was covered, and not to the page's first one.
+    void giveFocusBack();
+
 signals:
     void hostChanged();
     void applyClicked();
@@ -42,6 +46,8 @@ private:
     QQuickItem *defaultButton() const;
 
     View *_host = nullptr;
+    /// Taken from the screen before the page's own items take the focus, which the screen then follows.
+    std::optional<FocusPlace> _focusToGiveBack;
     std::unique_ptr<FocusKeeper> _focusKeeper;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/navigation/ViewStage.h"
 
 #include "ui/engine/Layouts.h"
+#include "ui/navigation/ViewPage.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -154,6 +155,8 @@ void ViewStage::onTransitionEnd()
     if (_entering) {
         _entering->setX(0);
         _entering->setOpacity(1);
+        if (auto *page = qobject_cast<ViewPage *>(_entering))
+            page->giveFocusBack();
     }
 }
 

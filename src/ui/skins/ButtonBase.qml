@@ -12,6 +12,9 @@ T.Button {
     readonly property var styles: StyleSheet.of(styleName)
     // Enter presses it where nothing that has the focus takes the key; the page looks for the first one shown.
     property bool isDefault: styles.isDefault
+    // Removes or resets what cannot be brought back. A key that is pressed out of habit must not do that: Enter
+    // leaves it alone, also while it has the focus, and only Space, a click or a tap presses it.
+    readonly property bool isDestructive: styles.isDestructive
     // False for a button that shows only its icon: its accessible name is then its tool tip.
     property bool showsLabel: true
 
@@ -21,9 +24,9 @@ T.Button {
         clicked()
     }
 
-    // A key that is held clicks once, as a finger does.
+    // A key that is held clicks once, as a finger does. The key goes no further, to no other default button.
     function clickByKey(event: var) {
-        if (!event.isAutoRepeat)
+        if (!isDestructive && !event.isAutoRepeat)
             activate()
     }
 

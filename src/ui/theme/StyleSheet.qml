@@ -24,7 +24,9 @@ QtObject {
         "height": Theme.touchSize,
         "padding": Theme.grid,
         // The filled buttons are the ones that Enter presses.
-        "isDefault": false
+        "isDefault": false,
+        // What cannot be undone: Enter presses it neither as the default nor under the focus.
+        "isDestructive": false
     })
 
     readonly property var rules: ({
@@ -37,9 +39,9 @@ QtObject {
         "Inverse": { "color": Theme.inverse },
         "Apply": apply("normal_40x40/Apply", Theme.brand),
         // An apply button that names what it does. What cannot be undone has the danger colour of the red button
-        // that led to the question, and the same picture.
-        "Remove": apply("normal_40x40/DeleteObject", Theme.danger),
-        "Reset": apply("normal_40x40/Reset", Theme.danger),
+        // that led to the question, and the same picture, and only a click, a tap or Space answers with it.
+        "Remove": destructive(apply("normal_40x40/DeleteObject", Theme.danger)),
+        "Reset": destructive(apply("normal_40x40/Reset", Theme.danger)),
         "Retry": apply("normal_40x40/Refresh", Theme.brand),
         // A flat button that leads to a question about what cannot be undone.
         "Danger": { "color": Theme.danger },
@@ -90,6 +92,10 @@ QtObject {
         // The padding keeps the German "Zurücksetzen" beside "Abbrechen" on a phone.
         return { "icon": icon, "color": Theme.inverse, "fillColor": fill, "font": Theme.inter(15, Font.DemiBold),
                  "padding": 10, "isDefault": true }
+    }
+
+    function destructive(rule: var): var {
+        return Object.assign(rule, { "isDefault": false, "isDestructive": true })
     }
 
     function toggle(icon: string): var {
