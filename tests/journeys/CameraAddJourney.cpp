@@ -1,5 +1,7 @@
 #include "journeys/CameraJourney.h"
 
+#include "common/utils/Utils.h"
+
 #include "ipcam/views/AddView.h"
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/ChangeOriginalPasswordView.h"
@@ -181,6 +183,30 @@ TEST_F(CameraAdding, EnterSaysYesWhereNothingHasTheFocusAndAFieldsOwnEnterAddsOn
     EXPECT_FALSE(window()->activeFocusItem()->inherits("QQuickAbstractButton"));
     key(Qt::Key_Return);
     EXPECT_TRUE(active<CamSettingsView>());
+}
+
+TEST_F(CameraAdding, TourOfProtectingACameraWhoseSettingsOpenAtTheNewPassword)
+{
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    tap("buttonApply");
+    type("tin_password", site.hall.printedPassword());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    // On a phone on its side the field lies below the fold.
+    if (!common::Utils::isDesktop())
+        rotate();
+    tap("buttonApply");
+
+    ASSERT_TRUE(active<CamSettingsView>());
+    ASSERT_TRUE(within(10s, [&] { return hasFocus("tin_userPassword"); }));
+    EXPECT_TRUE(isInView("tin_userPassword"));
+    tourStop("camera-protect-new-password");
+    type("my-own-one");
+    tap("buttonApply");
+    ASSERT_TRUE(within(20s, [&] { return active<CamView>() != nullptr; }));
+    EXPECT_EQ(site.hall.password(), "my-own-one");
 }
 
 TEST_F(CameraAdding, TourOfTheAdviceOnTheLabelsPasswordInTheSmallestWindow)
