@@ -245,6 +245,7 @@ TEST_F(CameraAdding, TourOfACameraThatNeverAnswers)
     EXPECT_TRUE(shows("tin_password") && shows(text("views.cam.AddView.noAnswer")));
     pass(150s);
     ASSERT_TRUE(shows("lbl_timeOut"));
+    EXPECT_EQ(item("lbl_timeOut")->property("lit"), QVariant(false)) << "the camera's status light is dark";
     EXPECT_TRUE(triesAgain("buttonApply"));
     tourStop("camera-add-failed");
 
