@@ -7,6 +7,7 @@
 #include "ipcam/engine/LANDeviceList.h"
 #include "ipcam/snapshot/SnapshotFiles.h"
 #include "nativeextensions/udp/UDPEvents.h"
+#include "platform/MailComposer.h"
 
 #include <QLoggingCategory>
 
@@ -38,6 +39,9 @@ CamManager::CamManager() : _ipce(IPCamEngine::getInstance())
         qCDebug(lc) << "CamManager: onRelayTimerEvent";
         emit disconnectRelayedEvent(RelayCommand::ShowDialog);
     });
+
+    connect(platform::MailComposer::getInstance(), &platform::MailComposer::failed, this,
+            [this] { emit shareFailed(getString("views.cam.Snapshot.error.noMailProgram")); });
 
     const auto *monitor = MobileConnectionManager::getInstance();
     _lastConnectionStatus = monitor->isConnected();
@@ -316,8 +320,8 @@ void CamManager::saveSnapshot(const Snapshot &snapshot)
 void CamManager::shareSnapshot(const Snapshot &snapshot)
 {
     common::Utils::setAvoidAppExitOnDeactivate(true);
-    if (!SnapshotFiles::share(snapshot))
-        emit error(getString("views.cam.Snapshot.error.shareFailed"));
+    if (!SnapshotFiles::share(snapshot, _sharedFile))
+        emit shareFailed(getString("views.cam.Snapshot.error.shareFailed"));
 }
 
 } // namespace ipcam

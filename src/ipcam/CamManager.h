@@ -81,7 +81,7 @@ public:
 
     /// Ends with complete() or error().
     void saveSnapshot(const Snapshot &snapshot);
-    /// A failure is an error().
+    /// A failure, also one of the mail program later, is a shareFailed().
     void shareSnapshot(const Snapshot &snapshot);
 
 signals:
@@ -108,6 +108,8 @@ signals:
     void complete();
     /// The message is for the user.
     void error(const QString &message);
+    /// The message is for the user.
+    void shareFailed(const QString &message);
 
 private:
     friend Singleton;
@@ -131,6 +133,8 @@ private:
     CamConnectionStatus _connectionStatus;
     std::weak_ptr<CamData> _addedCam;
     CamRecords _withDefaultPassword;
+    /// The file that the last share attached.
+    QString _sharedFile;
 };
 
 } // namespace ipcam

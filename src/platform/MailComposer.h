@@ -1,11 +1,31 @@
-// Opens a new mail in the user's mail program.
+// Opens a new mail in the user's mail program, and tells when no mail program could be started.
 #pragma once
 
-#include <QString>
+#include "platform/Singleton.h"
 
-namespace platform::MailComposer {
+#include <QObject>
 
-/// The attached file must stay where it is until the mail has been sent. False when no mail program could be started.
-bool open(const QString &subject, const QString &body, const QString &attachmentPath);
+namespace platform {
 
-} // namespace platform::MailComposer
+/// The platform knows no texts: what a failure means to the user is said above it, by whoever hears failed().
+class MailComposer : public QObject, public Singleton<MailComposer>
+{
+    Q_OBJECT
+
+public:
+    ~MailComposer() override;
+
+    /// The attached file must stay where it is until the mail has been sent. A mail program that cannot be started
+    /// sends failed(), at once or later.
+    static void open(const QString &subject, const QString &body, const QString &attachmentPath);
+
+signals:
+    /// The user has seen no mail open.
+    void failed();
+
+private:
+    friend Singleton;
+    MailComposer() = default;
+};
+
+} // namespace platform

@@ -1,6 +1,7 @@
 #include "ipcam/CamManager.h"
 
 #include "common/utils/LocalizationUtils.h"
+#include "common/utils/Utils.h"
 #include "support/Fixture.h"
 #include "support/FullDisk.h"
 #include "support/Programs.h"
@@ -9,6 +10,7 @@
 
 using namespace ipcam;
 using common::LocalizationUtils::getString;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -28,8 +30,11 @@ protected:
 
     CamManager &manager()
     {
-        if (!CamManager::existingInstance())
-            QObject::connect(CamManager::getInstance(), &CamManager::error, [this](auto text) { errors << text; });
+        if (!CamManager::existingInstance()) {
+            const auto *manager = CamManager::getInstance();
+            QObject::connect(manager, &CamManager::error, [this](auto text) { errors << text; });
+            QObject::connect(manager, &CamManager::shareFailed, [this](auto text) { errors << text; });
+        }
         return *CamManager::getInstance();
     }
 
@@ -82,6 +87,48 @@ TEST_F(SnapshotTest, ADesktopMailsThePictureFile)
                                                 pictures.filePath("Cam_Garden_20170508_001530.jpg")));
 }
 
+TEST_F(SnapshotTest, ASnapshotSharedAgainIsTheSameFileUntilItIsNoLongerThere)
+{
+    for (const char *profile : {"desktop", "android-phone"}) {
+        SCOPED_TRACE(profile);
+        set("device.profile", profile);
+        restart();
+        const QDir folder = common::Utils::isDesktop() ? pictures : documents;
+        const auto share = [&](const Snapshot &shared) {
+            QFile::remove(homeFolder().filePath("bin/xdg-email.call"));
+            manager().shareSnapshot(shared);
+            clock.advance(1s);
+            EXPECT_TRUE(test::waitUntil([&] { return mailer.wasCalled(); }));
+            return QFileInfo(mailer.arguments().last()).fileName();
+        };
+
+        const QString first = share(snapshot);
+        EXPECT_EQ(share(snapshot), first);
+        EXPECT_EQ(filesIn(folder).size(), 1);
+        // Only the desktop's file carries the turn; a phone tells it to the extension.
+        Snapshot turned = snapshot;
+        turned.rotation = 180;
+        EXPECT_EQ(share(turned) != first, common::Utils::isDesktop());
+        QFile::remove(folder.filePath(first));
+        const QString again = share(snapshot);
+        EXPECT_TRUE(QFile::exists(folder.filePath(again)));
+        EXPECT_THAT(errors, IsEmpty());
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(SnapshotTest, AMailProgramThatCannotBeStartedIsToldEachTime)
+{
+    log.allow("No mail program could be started");
+    const test::FakeProgram refusing{homeFolder(), "xdg-email", 3};
+    for (int round = 0; round < 2; ++round) {
+        manager().shareSnapshot(snapshot);
+        ASSERT_SOON(errors.size() == round + 1);
+    }
+    EXPECT_THAT(errors, Each(getString("views.cam.Snapshot.error.noMailProgram")));
+    EXPECT_EQ(filesIn(pictures).size(), 1);
+}
+
 TEST_F(SnapshotTest, APhoneGoesByItsDocumentsFolder)
 {
     set("device.profile", "android-phone");
@@ -100,7 +147,7 @@ TEST_F(SnapshotTest, APhoneGoesByItsDocumentsFolder)
 
 TEST_F(SnapshotTest, EveryFailureIsToldAndLeavesNoFile)
 {
-    log.allow("Cannot write|no folder for snapshots|xdg-email did not start");
+    log.allow("Cannot write|no folder for snapshots|No mail program could be started");
     const QString notSaved = getString("views.cam.Snapshot.error.snapshotNotEnoughSpace");
     const QString notShared = getString("views.cam.Snapshot.error.shareFailed");
     const auto tryBoth = [&] {
@@ -123,7 +170,11 @@ TEST_F(SnapshotTest, EveryFailureIsToldAndLeavesNoFile)
     set("device.profile", "ios-phone");
     restart();
     qputenv("PATH", "/nowhere");
-    EXPECT_THAT(tryBoth(), ElementsAre(getString("views.cam.Snapshot.error.snapshotNotSupported"), notShared));
+    manager().saveSnapshot(snapshot);
+    manager().shareSnapshot(snapshot);
+    ASSERT_SOON(errors.size() == 2);
+    EXPECT_THAT(errors, ElementsAre(getString("views.cam.Snapshot.error.snapshotNotSupported"),
+                                    getString("views.cam.Snapshot.error.noMailProgram")));
 }
 
 } // namespace

@@ -314,7 +314,8 @@ TEST_F(AccountJourney, TourOfRegistering)
 
     type("zumrakId", "kim@home.example");
     scrollIntoView("terms");
-    tapAt(placeOf("terms").bottomLeft() + QPointF(12, -22));
+    const QRectF box = placeOf(item("checkBox", item("terms")));
+    tapAt({box.left() + 12, box.center().y()});
     tap("buttonApply");
     ASSERT_SOON(active<RegistrationDoneView>());
     const QJsonObject sent = home.cloud.requests("POST", "/register").last().json();
@@ -327,6 +328,33 @@ TEST_F(AccountJourney, TourOfRegistering)
     signIn("kim@home.example", "morning-dew-11");
     EXPECT_EQ(context().account.userModel.firstname(), "Kim");
     expectNoTraceOf("morning-dew-11");
+}
+
+TEST_F(AccountJourney, TourOfARegistrationThatGoesOnAtTheRepetitionThatDiffers)
+{
+    useDevice("android-phone");
+    launch();
+    rotate();
+    tap("register");
+    for (const char *field : {"zumrakId", "password", "firstname", "lastname"})
+        type(field, "something");
+    type("passverify", "something else");
+    choose("country", "zumrak.countries.IT");
+    scrollIntoView("terms");
+    tap("buttonApply");
+
+    const QString mismatch = text("views.home.password.mismatch");
+    ASSERT_TRUE(find(mismatch, item("passverify")));
+    EXPECT_FALSE(find(mismatch, item("password")));
+    EXPECT_TRUE(hasFocus("passverify") && isInView("passverify"));
+    EXPECT_TRUE(isInView(text("views.home.RegistrationView.passverify") + " *"));
+    EXPECT_TRUE(shows(text("views.home.RegistrationView.password") + " *"));
+    EXPECT_TRUE(home.cloud.requests("POST", "/register").isEmpty());
+    tourStop("registration-mismatch");
+
+    type("passverify", "something");
+    tap("buttonApply");
+    ASSERT_SOON(home.cloud.requests("POST", "/register").size() == 1);
 }
 
 TEST_F(AccountJourney, AFailedRegistrationSaysSoAndLeavingForgetsOnlyThePasswords)

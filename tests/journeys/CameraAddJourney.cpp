@@ -1,5 +1,7 @@
 #include "journeys/CameraJourney.h"
 
+#include "common/utils/Utils.h"
+
 #include "ipcam/views/AddView.h"
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/ChangeOriginalPasswordView.h"
@@ -183,6 +185,30 @@ TEST_F(CameraAdding, EnterSaysYesWhereNothingHasTheFocusAndAFieldsOwnEnterAddsOn
     EXPECT_TRUE(active<CamSettingsView>());
 }
 
+TEST_F(CameraAdding, TourOfProtectingACameraWhoseSettingsOpenAtTheNewPassword)
+{
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    openCarousel();
+    ASSERT_EQ(offered(), site.hall.mac());
+    tap("buttonApply");
+    type("tin_password", site.hall.printedPassword());
+    tap("buttonApply");
+    ASSERT_TRUE(reaches<ChangeOriginalPasswordView>());
+    // On a phone on its side the field lies below the fold.
+    if (!common::Utils::isDesktop())
+        rotate();
+    tap("buttonApply");
+
+    ASSERT_TRUE(active<CamSettingsView>());
+    ASSERT_TRUE(within(10s, [&] { return hasFocus("tin_userPassword"); }));
+    EXPECT_TRUE(isInView("tin_userPassword"));
+    tourStop("camera-protect-new-password");
+    type("my-own-one");
+    tap("buttonApply");
+    ASSERT_TRUE(within(20s, [&] { return active<CamView>() != nullptr; }));
+    EXPECT_EQ(site.hall.password(), "my-own-one");
+}
+
 TEST_F(CameraAdding, TourOfTheAdviceOnTheLabelsPasswordInTheSmallestWindow)
 {
     useDevice("desktop");
@@ -219,6 +245,7 @@ TEST_F(CameraAdding, TourOfACameraThatNeverAnswers)
     EXPECT_TRUE(shows("tin_password") && shows(text("views.cam.AddView.noAnswer")));
     pass(150s);
     ASSERT_TRUE(shows("lbl_timeOut"));
+    EXPECT_EQ(item("lbl_timeOut")->property("lit"), QVariant(false)) << "the camera's status light is dark";
     EXPECT_TRUE(triesAgain("buttonApply"));
     tourStop("camera-add-failed");
 

@@ -4,6 +4,7 @@
 #include "common/utils/Utils.h"
 #include "ipcam/views/SnapshotView.h"
 #include "ipcam/views/WrongPasswordView.h"
+#include "platform/Folders.h"
 #include "platform/LifeCycle.h"
 #include "support/Programs.h"
 
@@ -228,6 +229,30 @@ TEST_F(CameraLive, TourOfSnapshots)
     tap("button_snapshot");
     EXPECT_TRUE(shows(text("views.cam.Snapshot.error.snapshotNotEnoughSpace"))
                 || shows(text("views.cam.Snapshot.error.snapshotNotSupported")));
+}
+
+TEST_F(CameraLive, TourOfASnapshotMailedWithoutAMailProgram)
+{
+    log.allow("No mail program could be started");
+    const test::FakeProgram mailer(homeFolder(), "xdg-email", 3);
+    startWith(site.garden);
+    tap("camPage");
+    ASSERT_TRUE(showsWithin(2s, "img"));
+    tap("button_share");
+    ASSERT_TRUE(active<SnapshotView>());
+
+    const QSignalSpy failures(CamManager::getInstance(), &CamManager::shareFailed);
+    for (int press = 1; press <= 2; ++press) {
+        tap("button_mail");
+        ASSERT_SOON(failures.size() == press);
+        settle();
+        EXPECT_TRUE(shows(text("views.cam.Snapshot.error.noMailProgram")));
+    }
+    const QDir folder = common::Utils::isDesktop() ? homeFolder().filePath("Pictures") : platform::Folders::documents();
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 1) << "one snapshot, one file";
+    tourStop("camera-snapshot-no-mail-program");
+    tap("dismissError");
+    EXPECT_FALSE(shows(text("views.cam.Snapshot.error.noMailProgram")));
 }
 
 TEST_F(CameraLive, TourOfAWrongPassword)

@@ -151,6 +151,7 @@ TEST_F(CameraSettings, TourOfACameraOutOfReach)
     EXPECT_TRUE(active<CamSettingsView>());
     pass(1s);
     ASSERT_TRUE(shows(text("views.cam.UnableToConnectToDeviceView.read")));
+    EXPECT_EQ(item("notice")->property("lit"), QVariant(false)) << "the camera's status light is dark";
     // Both labels fit beside each other also on a small phone.
     EXPECT_FALSE(item("btn_close")->property("hideLabel").toBool()
                  || item("btn_retry")->property("hideLabel").toBool());

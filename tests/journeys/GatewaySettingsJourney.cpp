@@ -19,7 +19,7 @@ public:
 
     void apply() { tap(text("components.ButtonApply.label")); }
     void flip(const char *key) { tap(text(key)); }
-    QString pictureOfTheGateway() { return item("gatewayPicture")->property("image").toString(); }
+    QVariant gatewayLightsOn() { return item("gatewayPicture")->property("lit"); }
     qsizetype cloudWrites() { return home.cloud.requests("PUT", LOCAL).size(); }
     QString value(const QString &key) { return gateways.local.values.value("Network/Management." + key); }
 };
@@ -31,9 +31,9 @@ TEST_F(GatewaySettingsJourney, TourOfChangingAllSettings)
     openSettings();
     tourStop("gateway-settings");
     flip("views.DomvariSettings.externalAccess");
-    EXPECT_EQ(pictureOfTheGateway(), "gateway");
+    EXPECT_EQ(gatewayLightsOn(), QVariant(true));
     flip("views.DomvariSettings.statusLEDs");
-    EXPECT_EQ(pictureOfTheGateway(), "gateway_dark");
+    EXPECT_EQ(gatewayLightsOn(), QVariant(false));
     flip("views.DHCPSettingsView.dhcp");
     type("tin_ip", "192.168.0.300");
     type("tin_networkmask", "255.255.254.1");
@@ -58,7 +58,7 @@ TEST_F(GatewaySettingsJourney, TourOfChangingAllSettings)
     clock.advance(DHCPModel::WAIT_TIME - 1ms);
     EXPECT_TRUE(active<DomvariSettingsView>());
     ASSERT_TRUE(clock.advanceUntil([this] { return active<DomvariCarousel>() != nullptr; }, 4s));
-    EXPECT_EQ(pictureOfTheGateway(), "gateway_dark") << "no lit LEDs in the carousel either";
+    EXPECT_EQ(gatewayLightsOn(), QVariant(false)) << "no lit LEDs in the carousel either";
 
     tap("editButton");
     EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected());

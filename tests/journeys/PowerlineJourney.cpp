@@ -317,6 +317,7 @@ TEST_F(PowerlineJourney, TourOfAnAdapterThatHasNotAnsweredItself)
     for (const char *row : {"guestButton", "webConfigButton"})
         EXPECT_TRUE(shows(row) && !isEnabled(row)) << row;
     EXPECT_TRUE(shows("silenceNote"));
+    EXPECT_EQ(item("plc_picture")->property("lit"), QVariant(false)) << "its status light is dark";
     tourStop("powerline-settings-silent");
     tap("guestButton");
     EXPECT_TRUE(active<PLCSettings>());
@@ -326,6 +327,7 @@ TEST_F(PowerlineJourney, TourOfAnAdapterThatHasNotAnsweredItself)
     ASSERT_TRUE(clock.advanceUntil([this] { return isEnabled("guestButton"); }, 20s));
     EXPECT_TRUE(isEnabled("webConfigButton"));
     EXPECT_FALSE(shows("silenceNote"));
+    EXPECT_TRUE(item("plc_picture")->property("lit").toBool());
     tap("guestButton");
     ASSERT_TRUE(active<GuestAccountView>());
     ASSERT_SOON(shows("Maple House guests"));

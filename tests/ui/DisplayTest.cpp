@@ -63,6 +63,34 @@ TEST_F(DisplayTest, ADeviceImageFollowsItsDeviceAndStaysEmptyWithoutAnyPicture)
     closeWindow();
 }
 
+TEST_F(DisplayTest, ADeviceThatCannotBeReachedShowsItsStatusLightsDark)
+{
+    const auto pixels = [](const QImage &image, const char *colour) {
+        qsizetype count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(colour);
+        }
+        return count;
+    };
+    using ui::DevicePictures;
+    for (const char *name :
+         {"adapter_mini", "adapter_plain", "adapter_socket", "adapter_unknown", "adapter_wifi", "camera", "gateway"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *image = showQml("DeviceImage { width: 200; height: 260 }", {{"image", name}});
+        const QImage lit = picture();
+        const qsizetype lights = pixels(lit, DevicePictures::STATUS_LIGHT);
+        EXPECT_GT(lights, 20);
+        image->setProperty("lit", false);
+        const QImage dark = picture();
+        EXPECT_EQ(pixels(dark, DevicePictures::STATUS_LIGHT), 0);
+        EXPECT_GE(pixels(dark, DevicePictures::LIGHT_OFF), pixels(lit, DevicePictures::LIGHT_OFF) + lights);
+        image->setProperty("lit", true);
+        EXPECT_EQ(picture(), lit);
+        closeWindow();
+    }
+}
+
 TEST_F(DisplayTest, AnImageContainerScalesDownToTheRoomThatItsTurnedPictureHas)
 {
     const QQuickItem *page = showQml("Item { ImageContainer { objectName: 'container'; label: 'Porch' } }");

@@ -59,7 +59,9 @@ TEST_F(FormTest, ATextFieldFollowsTheUserAndTheScreen)
 
     input.setDisplayAsPassword(true);
     input.setErrorString("Too short");
-    EXPECT_THAT(texts(), ElementsAre("Too short"));
+    // The caption stays, and the error stands under the field.
+    EXPECT_THAT(texts(), ElementsAre("Name *", "Too short"));
+    EXPECT_GE(placeOf("Too short").top(), placeOf(window()->activeFocusItem()).bottom());
     input.setErrorString({});
     input.setEnabled(false);
     type("y");
@@ -165,7 +167,7 @@ TEST_F(FormTest, ALinkBesideTheCheckBoxDoesNotTickIt)
     for (const char *profile : {"desktop", "android-phone"}) {
         useDevice(profile);
         showField("RichTextCheckBoxLayout", &terms);
-        EXPECT_THAT(texts(), ElementsAre("Please accept", "Read all of the terms first"));
+        EXPECT_THAT(texts(), ElementsAre("Read all of the terms first", "Please accept"));
         tap("Read all of the terms first");
         tabTo("field");
         key(Qt::Key_Return);
@@ -197,7 +199,7 @@ TEST_F(FormTest, AnErrorLabelAppearsAndIsScrolledTo)
     EXPECT_THAT(texts(), IsEmpty());
 }
 
-TEST_F(FormTest, APasswordMustBeGivenAndEqualItsRepetition)
+TEST_F(FormTest, APasswordMustBeGivenAndEqualItsRepetitionWhichShowsAMismatch)
 {
     QObject stranger;
     const struct
@@ -206,16 +208,19 @@ TEST_F(FormTest, APasswordMustBeGivenAndEqualItsRepetition)
         QObject *verify;
         const char *password;
         const char *repeated;
-        QString shown;
+        const char *onPassword;
+        const char *onRepetition;
     } cases[] = {
-        {true, &repetition, "", "other", "Required"},
-        {true, &repetition, "a", "b", "Differs"},
-        {true, &repetition, "a", "a", ""},
-        {false, &repetition, "", "", ""},
-        {false, &repetition, "", "b", "Differs"},
-        {true, &stranger, "a", "b", ""},
+        {true, &repetition, "", "other", "Required", ""},
+        {true, &repetition, "a", "b", "", "Differs"},
+        {true, &repetition, "", "b", "Required", ""},
+        {true, &repetition, "a", "a", "", ""},
+        {false, &repetition, "", "", "", ""},
+        {false, &repetition, "", "b", "", "Differs"},
+        {true, &stranger, "a", "b", "", ""},
     };
     for (const auto &row : cases) {
+        SCOPED_TRACE(std::string(row.password) + " | " + row.repeated);
         ui::PasswordValidator validator(&input);
         if (row.required)
             validator.setRequired("Required");
@@ -225,9 +230,28 @@ TEST_F(FormTest, APasswordMustBeGivenAndEqualItsRepetition)
         input.setErrorString("Stale");
         repetition.setText(row.repeated);
 
-        EXPECT_EQ(validator.validate(),
-                  row.shown.isEmpty() ? ui::ValidationResults() : ui::ValidationResults({{row.shown, {}}}));
-        EXPECT_EQ(input.errorString(), row.shown);
+        const QString shown = QString(row.onPassword) + row.onRepetition;
+        EXPECT_EQ(validator.validate().value(0).errorMessage, shown);
+        EXPECT_EQ(input.errorString(), row.onPassword);
+        EXPECT_EQ(repetition.errorString(), row.onRepetition);
+        repetition.setErrorString({});
+    }
+
+    // The mismatch on the repetition ends with the next outcome, whichever field that concerns.
+    ui::PasswordValidator validator(&input);
+    validator.setRequired("Required");
+    validator.setVerify(&repetition);
+    validator.setVerifyError("Differs");
+    for (const auto &[password, onPassword] : {std::pair{"", "Required"}, {"a", ""}}) {
+        input.setText("a");
+        repetition.setText("b");
+        validator.validate();
+        ASSERT_EQ(repetition.errorString(), "Differs");
+        input.setText(password);
+        repetition.setText("a");
+        validator.validate();
+        EXPECT_EQ(input.errorString(), onPassword);
+        EXPECT_EQ(repetition.errorString(), "");
     }
 }
 

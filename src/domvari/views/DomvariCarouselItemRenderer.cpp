@@ -89,9 +89,9 @@ QString DomvariCarouselItemRenderer::gatewayId() const
     return _gateway->gatewayId();
 }
 
-QString DomvariCarouselItemRenderer::picture() const
+bool DomvariCarouselItemRenderer::statusLightsOn() const
 {
-    return _gateway->statusLEDsOff() ? "gateway_dark" : "gateway";
+    return !_gateway->statusLEDsOff();
 }
 
 bool DomvariCarouselItemRenderer::mustDisplayID() const

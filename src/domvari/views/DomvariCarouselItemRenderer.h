@@ -23,7 +23,7 @@ class DomvariCarouselItemRenderer : public QObject
     Q_PROPERTY(Badge badge READ badge NOTIFY changed)
     Q_PROPERTY(bool deviceEnabled READ deviceEnabled NOTIFY changed)
     Q_PROPERTY(QString errorString READ errorString NOTIFY changed)
-    Q_PROPERTY(QString picture READ picture NOTIFY changed)
+    Q_PROPERTY(bool statusLightsOn READ statusLightsOn NOTIFY changed)
 
 public:
     /// The picture beside the status line.
@@ -49,8 +49,8 @@ public:
     Badge badge() const;
     bool deviceEnabled() const;
     QString errorString() const;
-    /// The gateway's drawing, its status LEDs lit only while they are on.
-    QString picture() const;
+    /// Whether the gateway's drawing shows its status LEDs lit: only while they are on.
+    bool statusLightsOn() const;
 
     /// The cloud has told the gateway's status, or it was found on the local network.
     bool isStatusKnown() const;

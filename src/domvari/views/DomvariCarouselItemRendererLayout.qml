@@ -52,7 +52,8 @@ Item {
                 Layout.preferredHeight: Math.max(0, Math.min(room, drawingSize.height))
                 Layout.preferredWidth: Layout.preferredHeight * drawingSize.width / drawingSize.height
                 visible: Layout.preferredHeight >= 64
-                image: root.card.picture
+                image: "gateway"
+                lit: root.card.statusLightsOn
                 opacity: root.card.deviceEnabled ? 1 : Theme.disabledOpacity
 
                 TapHandler {

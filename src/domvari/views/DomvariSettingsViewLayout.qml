@@ -31,7 +31,8 @@ BaseStatesViewLayout {
                 objectName: "gatewayPicture"
                 Layout.preferredWidth: 8 * Theme.grid
                 Layout.preferredHeight: 10 * Theme.grid
-                image: root.view.statusLEDsOn.selected ? "gateway" : "gateway_dark"
+                image: "gateway"
+                lit: root.view.statusLEDsOn.selected
             }
 
             ColumnLayout {

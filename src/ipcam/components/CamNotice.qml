@@ -10,6 +10,8 @@ Scroller {
     default property alias actions: words.data
     property alias heading: heading.text
     property alias text: label.text
+    // False for a camera that cannot be reached.
+    property alias lit: picture.lit
     // Side by side only where the words keep a column of their own beside the picture.
     readonly property bool sideBySide: width > height && height < 400 && width >= 440
     // For the children too.
@@ -28,6 +30,8 @@ Scroller {
         rowSpacing: Theme.margin
 
         CamImage {
+            id: picture
+
             // Above the words it gives way to them, down to a small picture.
             readonly property real room: root.height - 2 * root.margin -
                                          (root.sideBySide ? 0 : words.implicitHeight + grid.rowSpacing)

@@ -53,17 +53,27 @@ std::optional<QString> writeNewFile(const QString &folder, const QString &label,
     return std::nullopt;
 }
 
-std::optional<QString> writePicture(const Snapshot &snapshot)
+/// The picture with the EXIF block that each road wants: on a phone the orientation stays open, since the extension is
+/// told the rotation and fills it in.
+QByteArray fileContent(const Snapshot &snapshot)
 {
-    return writeNewFile(nativeextensions::System::getPicturePath(), snapshot.name, localTime("yyyyMMdd_HHmmss"),
-                        snapshot.addExifData(snapshot.orientation()));
+    return snapshot.addExifData(Utils::isDesktop() ? snapshot.orientation() : 0);
 }
 
-/// The orientation stays open: the extension is told the rotation and fills it in.
-std::optional<QString> writeDocument(const Snapshot &snapshot, const QString &label)
+/// A desktop keeps the file in the picture folder, a phone hands it over by the documents folder.
+std::optional<QString> writeFile(const QString &label, const QByteArray &content)
 {
+    if (Utils::isDesktop())
+        return writeNewFile(nativeextensions::System::getPicturePath(), label, localTime("yyyyMMdd_HHmmss"), content);
     return writeNewFile(platform::Folders::documents().path(), label,
-                        QString::number(platform::Clock::current().elapsed().count()), snapshot.addExifData(0));
+                        QString::number(platform::Clock::current().elapsed().count()), content);
+}
+
+bool holds(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.size() == content.size() && file.open(QIODevice::ReadOnly)
+           && file.readAll() == content;
 }
 
 QStringList attachmentsOf(const QString &path)
@@ -81,14 +91,12 @@ bool supportsAddBitmapData()
 
 bool save(const Snapshot &snapshot)
 {
-    if (Utils::isDesktop())
-        return writePicture(snapshot).has_value();
-
-    const auto path = writeDocument(snapshot, snapshot.name);
+    const auto path = writeFile(snapshot.name, fileContent(snapshot));
+    if (Utils::isDesktop() || !path)
+        return path.has_value();
     const QStringList details{snapshot.name + ' ' + snapshot.macAddress, "", localTime("yyyy/MM/dd HH:mm:ss")};
-    return path
-           && UDP::getInstance()->saveSnapshot(*path, snapshot.rotation, Snapshot::EXIF_LENGTH, attachmentsOf(*path),
-                                               details);
+    return UDP::getInstance()->saveSnapshot(*path, snapshot.rotation, Snapshot::EXIF_LENGTH, attachmentsOf(*path),
+                                            details);
 }
 
 QString savedWhere()
@@ -103,18 +111,23 @@ QString savedWhere()
     return getString("views.cam.Snapshot.savedIn", {folder});
 }
 
-bool share(const Snapshot &snapshot)
+bool share(const Snapshot &snapshot, QString &sharedFile)
 {
-    if (Utils::isDesktop()) {
-        const auto path = writePicture(snapshot);
-        const QString subject = cleaned("Cam " + snapshot.name + ' ' + localTime("yyyy-MM-dd HH:mm:ss"));
-        return path && nativeextensions::Mail::SendTo(subject, "", *path);
+    const QByteArray content = fileContent(snapshot);
+    if (!holds(sharedFile, content)) {
+        const auto path = writeFile(Utils::isDesktop() ? snapshot.name : snapshot.macAddress, content);
+        if (!path)
+            return false;
+        sharedFile = *path;
     }
 
-    const auto path = writeDocument(snapshot, snapshot.macAddress);
-    return path
-           && UDP::getInstance()->createEMail("My Cam snapshot", "", *path, snapshot.rotation, Snapshot::EXIF_LENGTH,
-                                              attachmentsOf(*path));
+    if (Utils::isDesktop()) {
+        const QString subject = cleaned("Cam " + snapshot.name + ' ' + localTime("yyyy-MM-dd HH:mm:ss"));
+        nativeextensions::Mail::SendTo(subject, "", sharedFile);
+        return true;
+    }
+    return UDP::getInstance()->createEMail("My Cam snapshot", "", sharedFile, snapshot.rotation, Snapshot::EXIF_LENGTH,
+                                           attachmentsOf(sharedFile));
 }
 
 } // namespace ipcam::SnapshotFiles

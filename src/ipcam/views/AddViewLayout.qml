@@ -28,6 +28,7 @@ BaseStatesViewLayout {
         CamNotice {
             id: notice
             objectName: root.failed ? "lbl_timeOut" : "lbl_checkingData"
+            lit: !root.failed
             text: root.failed ? Texts.get("views.cam.AddView.lbl_timeOut")
                               : Texts.get("views.cam.AddView.lbl_checkingData")
 

@@ -31,7 +31,7 @@ constexpr const char *BUSY_KEYS[] = {"views.cam.CamSettingsView.reading", "views
 
 } // namespace
 
-CamSettingsView::CamSettingsView() : _manager(CamManager::getInstance())
+CamSettingsView::CamSettingsView(Purpose purpose) : _manager(CamManager::getInstance()), _purpose(purpose)
 {
     connect(this, &View::cancelClicked, this, &View::pop);
     connect(this, &View::applyClicked, this, &CamSettingsView::apply);
@@ -192,8 +192,12 @@ void CamSettingsView::onParameters(const IPCamDevParamReceivedEvent &event)
         return write();
     acceptLogin();
     // A late copy of the block must not undo what the user has changed since.
-    if (awaited)
-        _form->setSettings(CamSettings::of(*event.devParameters));
+    if (!awaited)
+        return;
+    _form->setSettings(CamSettings::of(*event.devParameters));
+    // The form can be used from now on.
+    if (_purpose == Purpose::NewPassword)
+        _form->password->setFocus();
 }
 
 void CamSettingsView::onImage(const IPCamImageReceivedEvent &event)

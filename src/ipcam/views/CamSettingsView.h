@@ -21,7 +21,10 @@ class CamSettingsView : public ui::BaseStatesView
     Q_PROPERTY(ipcam::CamSettingsForm *form MEMBER _form CONSTANT)
 
 public:
-    CamSettingsView();
+    /// What the user came for: the whole form, or a new password in place of the one on the camera's label.
+    enum class Purpose { Settings, NewPassword };
+
+    explicit CamSettingsView(Purpose purpose = Purpose::Settings);
 
     CamData *device() const { return _job.cam.get(); }
 
@@ -47,6 +50,7 @@ private:
     void hideBusy();
 
     CamManager *_manager;
+    Purpose _purpose;
     CamSettingsForm *_form = new CamSettingsForm(this);
     CamSettingsJob _job;
     /// Waiting for the camera's block.

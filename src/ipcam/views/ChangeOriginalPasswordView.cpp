@@ -13,7 +13,7 @@ ChangeOriginalPasswordView::ChangeOriginalPasswordView()
         if (!isActive())
             return;
         pop();
-        navigator()->pushView(ui::viewOf<CamSettingsView>(), data());
+        navigator()->pushView(ui::viewOf<CamSettingsView>(CamSettingsView::Purpose::NewPassword), data());
     });
 }
 

@@ -14,6 +14,8 @@ void SnapshotView::onAddedToStage()
            [this] { emit snapshotSaved(SnapshotFiles::savedWhere()); });
     listen(CamManager::getInstance(), &CamManager::error,
            [](const QString &message) { tile::TileManager::getInstance()->handleError("SnapshotView", message); });
+    // Told where the user pressed, as when no browser can be started.
+    listen(CamManager::getInstance(), &CamManager::shareFailed, &View::setErrorString);
 }
 
 void SnapshotView::save()
@@ -23,6 +25,7 @@ void SnapshotView::save()
 
 void SnapshotView::share()
 {
+    setErrorString({});
     CamManager::getInstance()->shareSnapshot(dataAs<Data>().snapshot());
 }
 

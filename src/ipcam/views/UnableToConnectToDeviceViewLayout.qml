@@ -10,8 +10,10 @@ BaseStatesViewLayout {
     title: Texts.get("views.cam.UnableToConnectToDeviceView.title")
 
     simpleContent: CamNotice {
+        objectName: "notice"
         anchors.fill: parent
         heading: root.view.camName
+        lit: false
         text: root.view.writing ? Texts.get("views.cam.UnableToConnectToDeviceView.write")
                                 : Texts.get("views.cam.UnableToConnectToDeviceView.read")
     }

@@ -4,9 +4,9 @@
 
 namespace nativeextensions::Mail {
 
-bool SendTo(const QString &subject, const QString &body, const QString &attachmentPath)
+void SendTo(const QString &subject, const QString &body, const QString &attachmentPath)
 {
-    return platform::MailComposer::open(subject, body, attachmentPath);
+    platform::MailComposer::open(subject, body, attachmentPath);
 }
 
 } // namespace nativeextensions::Mail

@@ -165,8 +165,10 @@ bool LinuxUdp::createEMail(const QString &subject, const QString &body, const Sn
 {
     const auto picture = snapshot.finished();
     QSaveFile copy(Folders::cache().filePath(snapshot.fileName()));
-    if (picture && copy.open(QIODevice::WriteOnly) && copy.write(*picture) >= 0 && copy.flush() && copy.commit())
-        return MailComposer::open(subject, body, copy.fileName());
+    if (picture && copy.open(QIODevice::WriteOnly) && copy.write(*picture) >= 0 && copy.flush() && copy.commit()) {
+        MailComposer::open(subject, body, copy.fileName());
+        return true;
+    }
     qCCritical(lc) << "Cannot prepare the picture for a mail:" << snapshot.path;
     return false;
 }

@@ -1,15 +1,22 @@
 #include "platform/MailComposer.h"
 
+#include "platform/linux/HelperProgram.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QProcess>
 
-namespace platform::MailComposer {
+namespace platform {
 namespace {
 Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.MailComposer")
 }
 
-bool open(const QString &subject, const QString &body, const QString &attachmentPath)
+MailComposer::~MailComposer()
+{
+    // A composer that still runs waits on the mail program that it started.
+    HelperProgram::endAll(this);
+}
+
+void MailComposer::open(const QString &subject, const QString &body, const QString &attachmentPath)
 {
     QStringList arguments{"--utf8"};
     // xdg-email refuses an option whose value is empty.
@@ -18,10 +25,11 @@ bool open(const QString &subject, const QString &body, const QString &attachment
     if (!body.isEmpty())
         arguments << "--body" << body;
     arguments << "--attach" << QFileInfo(attachmentPath).absoluteFilePath();
-    const bool started = QProcess::startDetached("xdg-email", arguments);
-    if (!started)
-        qCCritical(lc) << "Cannot open a mail: xdg-email did not start";
-    return started;
+    MailComposer *composer = getInstance();
+    HelperProgram::start(composer, "xdg-email", arguments, [composer](const char *why) {
+        qCWarning(lc) << "No mail program could be started: xdg-email" << why;
+        emit composer->failed();
+    });
 }
 
-} // namespace platform::MailComposer
+} // namespace platform

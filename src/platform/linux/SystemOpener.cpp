@@ -1,10 +1,10 @@
 #include "platform/linux/SystemOpener.h"
 
 #include "platform/SystemBrowser.h"
+#include "platform/linux/HelperProgram.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>
-#include <QProcess>
 
 namespace platform {
 namespace {
@@ -25,35 +25,17 @@ SystemOpener::~SystemOpener()
 {
     for (const char *scheme : SCHEMES)
         QDesktopServices::unsetUrlHandler(scheme);
-    // An opener that still runs waits on the browser that it started, which goes on without it.
-    for (QProcess *opener : findChildren<QProcess *>()) {
-        opener->disconnect(this);
-        opener->kill();
-        opener->waitForFinished();
-    }
+    // An opener that still runs waits on the browser that it started.
+    HelperProgram::endAll(this);
 }
 
 void SystemOpener::open(const QUrl &url)
 {
-    auto *opener = new QProcess(this);
-    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto fail = [opener, url](const char *why) {
-        qCWarning(lc) << "No browser could be started:" << why;
-        opener->deleteLater();
-        SystemBrowser::getInstance()->reportFailure(url);
-    };
-    connect(opener, &QProcess::errorOccurred, this, [fail](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            fail("xdg-open did not start");
-    });
-    connect(opener, &QProcess::finished, this, [opener, fail](int exitCode, QProcess::ExitStatus status) {
-        if (status == QProcess::NormalExit && exitCode == 0)
-            opener->deleteLater();
-        else
-            fail("xdg-open gave up");
-    });
     // The scheme has been checked, so the address cannot pass for an option.
-    opener->start("xdg-open", {url.toString(QUrl::FullyEncoded)});
+    HelperProgram::start(this, "xdg-open", {url.toString(QUrl::FullyEncoded)}, [url](const char *why) {
+        qCWarning(lc) << "No browser could be started: xdg-open" << why;
+        SystemBrowser::getInstance()->reportFailure(url);
+    });
 }
 
 void SystemBrowser::useSystemOpener()

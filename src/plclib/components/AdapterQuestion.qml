@@ -23,6 +23,7 @@ GridLayout {
         Layout.preferredWidth: 130
         Layout.preferredHeight: 170
         deviceInfo: root.adapter.deviceInfo
+        lit: !root.adapter.isSilent
     }
 
     ColumnLayout {

@@ -49,6 +49,7 @@ T.AbstractButton {
             Layout.preferredWidth: Layout.preferredHeight * drawingSize.width / drawingSize.height
             visible: Layout.preferredHeight >= 64
             deviceInfo: root.adapter.deviceInfo
+            lit: !root.adapter.isSilent
             scale: root.down ? 0.97 : 1
 
             Behavior on scale {

@@ -29,6 +29,7 @@ class PLCData : public QObject
     Q_PROPERTY(QString type READ type NOTIFY propertyChange)
     Q_PROPERTY(bool isLocal READ isLocal NOTIFY propertyChange)
     Q_PROPERTY(bool alien READ alien NOTIFY propertyChange)
+    Q_PROPERTY(bool isSilent READ isSilent NOTIFY propertyChange)
     Q_PROPERTY(int txRate READ txRate NOTIFY propertyChange)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY propertyChange)
     Q_PROPERTY(QString webConfigurationURL READ webConfigurationURL NOTIFY propertyChange)
@@ -94,6 +95,8 @@ public:
     QString webConfigurationURL() const { return _webConfigurationURL; }
 
     bool isZHCICapable() const { return _zHCIPort.has_value(); }
+    /// One of the maker's adapters that has not answered for itself, so that only its network tells of it.
+    bool isSilent() const { return !alien() && !isZHCICapable(); }
     quint16 zHCIPort() const { return _zHCIPort.value_or(0); }
     QString zHCIVersion() const { return _zHCIVersion; }
     QString zHCIAPIURL() const { return QString("http://%1:%2").arg(_ipAddress).arg(zHCIPort()); }

@@ -32,6 +32,7 @@ BaseStatesViewLayout {
             Layout.preferredWidth: root.twoColumns ? 280 : 72
             Layout.preferredHeight: root.twoColumns ? 260 : 96
             deviceInfo: root.adapter.deviceInfo
+            lit: !root.adapter.isSilent
         }
 
         ColumnLayout {

@@ -11,8 +11,10 @@ Item {
     // The folder of the pictures among the embedded resources.
     property string path: "/pictures/devices/"
     property string defaultImage: "zumrak_default.png"
+    // False while the device cannot be reached: its status lights are dark then.
+    property bool lit: true
 
-    readonly property url source: DevicePictures.source(path, image, defaultImage)
+    readonly property url source: DevicePictures.source(path, image, defaultImage, lit)
     readonly property size drawingSize: Qt.size(200, 260)
 
     implicitWidth: drawingSize.width

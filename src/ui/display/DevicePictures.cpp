@@ -35,12 +35,24 @@ QUrl find(const QString &path, const QString &fileName)
     return {};
 }
 
+/// The drawing as it looks with its lights off, as data that needs no file of its own.
+QUrl unlit(const QUrl &drawing)
+{
+    QFile file(u':' + drawing.path());
+    if (!drawing.path().endsWith(u".svg"_s) || !file.open(QIODevice::ReadOnly))
+        return drawing;
+    const QByteArray dark = file.readAll().replace(DevicePictures::STATUS_LIGHT, DevicePictures::LIGHT_OFF);
+    return QUrl(u"data:image/svg+xml;base64,"_s + QString::fromLatin1(dark.toBase64()));
+}
+
 } // namespace
 
-QUrl DevicePictures::source(const QString &path, const QString &image, const QString &defaultImage)
+QUrl DevicePictures::source(const QString &path, const QString &image, const QString &defaultImage, bool lit)
 {
-    const QUrl own = find(path, image);
-    return own.isEmpty() ? find(path, defaultImage) : own;
+    QUrl found = find(path, image);
+    if (found.isEmpty())
+        found = find(path, defaultImage);
+    return lit ? found : unlit(found);
 }
 
 } // namespace ui

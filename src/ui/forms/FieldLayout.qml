@@ -1,4 +1,4 @@
-// What all form fields show: a caption, which gives way to the field's error, above the control that is its child.
+// What all form fields show: a caption above the control that is its child, and the field's error under the control.
 import QtQuick
 import QtQuick.Layouts
 import Tamberu.Ui
@@ -6,18 +6,15 @@ import Tamberu.Ui
 ColumnLayout {
     id: root
 
+    // The control, given by the field's own layout.
+    default property alias fieldContent: controlGroup.data
     property FormField formField
     // The item that takes the focus for the field.
     property Item control
     property string caption
     // The heading of the field's section, which comes into sight with it.
     property Item sectionHeading: null
-    // An error of this field that another field shows instead, as the repeated password shows a mismatch.
-    property string errorShownElsewhere
-    // Another field's error that this one shows as its own.
-    property string borrowedError
-    readonly property string shownError: formField.errorString !== "" && formField.errorString !== errorShownElsewhere
-                                         ? formField.errorString : borrowedError
+    readonly property string shownError: formField.errorString
     readonly property bool showsError: shownError !== ""
 
     function takeRequestedFocus() {
@@ -59,11 +56,26 @@ ColumnLayout {
     }
 
     Label {
+        objectName: "caption"
         visible: text !== ""
-        text: root.shownError || root.caption + (root.formField.mandatory && root.caption ? " *" : "")
+        text: root.caption + (root.formField.mandatory && root.caption ? " *" : "")
         font: Theme.captionFont
-        color: root.showsError ? Theme.danger : Theme.muted
+        color: Theme.muted
         opacity: enabled ? 1 : Theme.disabledOpacity
-        Accessible.role: root.showsError ? Accessible.AlertMessage : Accessible.StaticText
+    }
+
+    ColumnLayout {
+        id: controlGroup
+        Layout.fillWidth: true
+        spacing: 0
+    }
+
+    Label {
+        objectName: "errorText"
+        visible: root.showsError
+        text: root.shownError
+        font: Theme.captionFont
+        color: Theme.danger
+        Accessible.role: Accessible.AlertMessage
     }
 }

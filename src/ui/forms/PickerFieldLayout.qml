@@ -19,7 +19,7 @@ FieldLayout {
         Layout.fillWidth: true
         leftPadding: 14
         rightPadding: 10
-        text: root.field.fieldLabel || root.prompt || (root.showsError ? root.label : "")
+        text: root.field.fieldLabel || root.prompt
         opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.name: root.label || root.prompt
         Accessible.description: root.shownError || root.field.fieldLabel

@@ -21,6 +21,7 @@ FieldLayout {
 
     CheckBoxSkin {
         id: checkBox
+        objectName: "checkBox"
         Layout.fillWidth: true
         styleName: "CheckBox"
         text: root.textFlow

@@ -19,8 +19,7 @@ FieldLayout {
         id: input
         Layout.fillWidth: true
         text: root.field.text
-        // An error takes the caption's place, so the empty field then has to say what it is for.
-        placeholderText: root.prompt || (root.showsError ? root.label : "")
+        placeholderText: root.prompt
         echoMode: root.field.displayAsPassword ? TextInput.Password : TextInput.Normal
         keyboardHints: root.field.inputMethodHints
         hasError: root.showsError

@@ -1,4 +1,4 @@
-// Checks that a password equals its repetition. Its failures carry their message as their code.
+// Checks that a password equals its repetition.
 #pragma once
 
 #include "ui/validators/Validator.h"
@@ -7,10 +7,13 @@
 
 namespace ui {
 
+/// A mismatch is shown on the repetition, where the user mends it; the password itself then shows no message.
 class PasswordValidator : public Validator
 {
 public:
     using Validator::Validator;
+
+    static constexpr auto MISMATCH = "mismatch";
 
     /// The other password field. An object without the validated property is never compared.
     void setVerify(QObject *verify) { _verify = verify; }
@@ -18,8 +21,7 @@ public:
 
 protected:
     ValidationResults doValidation(const QVariant &value) const override;
-    ValidationResult missingValue(const QString &requiredFieldError) const override { return {requiredFieldError, {}}; }
-    QString messageOf(const ValidationResult &failure) const override { return failure.errorCode; }
+    FormField *fieldShowing(const ValidationResult &failure) const override;
 
 private:
     QPointer<QObject> _verify;

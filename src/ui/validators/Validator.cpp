@@ -38,7 +38,7 @@ ValidationResults Validator::validate(const std::optional<QVariant> &value, bool
         return {};
     const QVariant tested = value.value_or(_source ? _source->property(propertyName()) : QVariant());
     ValidationResults results = _requiredFieldError && isMissing(tested)
-                                    ? ValidationResults{missingValue(*_requiredFieldError)}
+                                    ? ValidationResults{{u"requiredField"_s, *_requiredFieldError}}
                                     : doValidation(tested);
     if (!suppressEvents)
         deliver(results);
@@ -50,11 +50,6 @@ ValidationResults Validator::doValidation(const QVariant &) const
     return {};
 }
 
-ValidationResult Validator::missingValue(const QString &requiredFieldError) const
-{
-    return {u"requiredField"_s, requiredFieldError};
-}
-
 const char *Validator::propertyName() const
 {
     return _source ? _source->metaObject()->userProperty().name() : "text";
@@ -63,10 +58,17 @@ const char *Validator::propertyName() const
 void Validator::deliver(const ValidationResults &results)
 {
     const bool passed = results.isEmpty();
-    if (_source) {
-        _source->setErrorString(passed ? QString() : messageOf(results.first()));
+    FormField *shownOn = passed ? _source : fieldShowing(results.first());
+    const QString message = passed ? QString() : results.first().errorMessage;
+    if (_shownElsewhere && _shownElsewhere != shownOn)
+        _shownElsewhere->setErrorString({});
+    _shownElsewhere = shownOn != _source ? shownOn : nullptr;
+    if (_source)
+        _source->setErrorString(shownOn == _source ? message : QString());
+    if (_shownElsewhere)
+        _shownElsewhere->setErrorString(message);
+    if (_source)
         emit passed ? _source->valid() : _source->invalid();
-    }
     emit passed ? valid() : invalid();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/forms/FormField.h"
 
+#include <QPointer>
 #include <QVariant>
 
 #include <optional>
@@ -32,8 +33,9 @@ public:
     /// Runs all of `validators`, so that each field shows its own message, and returns all failures.
     static ValidationResults validateAll(const QList<Validator *> &validators, bool suppressEvents = false);
 
-    /// Tests `value`, or else the source's. Unless `suppressEvents` is set, the source then shows the message of the
-    /// first failure, or none, and both the validator and the source send valid() or invalid().
+    /// Tests `value`, or else the source's. Unless `suppressEvents` is set, the first failure's message is shown (see
+    /// fieldShowing()) and every other message of this validator ends, and both the validator and the source send
+    /// valid() or invalid().
     /// A disabled validator finds and sends nothing.
     virtual ValidationResults validate(const std::optional<QVariant> &value = {}, bool suppressEvents = false);
 
@@ -50,10 +52,8 @@ signals:
 protected:
     /// The tests of a subclass.
     virtual ValidationResults doValidation(const QVariant &value) const;
-    /// The failure for a required value that is missing.
-    virtual ValidationResult missingValue(const QString &requiredFieldError) const;
-    /// What the source shows for a failure.
-    virtual QString messageOf(const ValidationResult &failure) const { return failure.errorMessage; }
+    /// The field on which `failure` is shown: the source, unless the user mends it on another field.
+    virtual FormField *fieldShowing(const ValidationResult &) const { return _source; }
 
     /// The name of the validated property.
     const char *propertyName() const;
@@ -62,6 +62,8 @@ private:
     void deliver(const ValidationResults &results);
 
     FormField *_source;
+    /// The other field on which the last failure was shown.
+    QPointer<FormField> _shownElsewhere;
     std::optional<QString> _requiredFieldError;
     bool _enabled = true;
 };

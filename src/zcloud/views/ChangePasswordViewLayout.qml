@@ -5,8 +5,6 @@ import Tamberu.Ui
 BaseStatesViewLayout {
     id: root
 
-    // Told at the repetition, where the user will mend it.
-    readonly property string mismatch: Texts.get("views.home.password.mismatch")
     required property ChangePasswordView view
 
     title: Texts.get("views.home.ChangePasswordView.title")
@@ -25,14 +23,12 @@ BaseStatesViewLayout {
 
     TextInputLayout {
         objectName: "newPassword"
-        errorShownElsewhere: root.mismatch
         field: root.view.tin_password
         label: Texts.get("views.home.ChangePasswordView.password")
     }
 
     TextInputLayout {
         objectName: "passverify"
-        borrowedError: root.view.tin_password.errorString === root.mismatch ? root.mismatch : ""
         field: root.view.tin_passverify
         label: Texts.get("views.home.ChangePasswordView.passverify")
     }

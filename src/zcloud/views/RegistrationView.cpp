@@ -119,19 +119,20 @@ void RegistrationView::addValidators()
     _form_validators = {email, password, firstname, lastname};
 }
 
-ui::FormField *RegistrationView::firstFieldInError() const
+void RegistrationView::focusFirstFieldInError()
 {
     const auto field = std::ranges::find_if(_fields, &ui::FormField::hasError);
-    return field == _fields.end() ? nullptr : *field;
+    if (field == _fields.end())
+        return;
+    (*field)->setFocus();
+    ensureElementIsVisible(*field);
 }
 
 void RegistrationView::onApply()
 {
     _errorLabel->setErrorString({});
-    if (!ui::Validator::validateAll(_form_validators).isEmpty()) {
-        ensureElementIsVisible(firstFieldInError());
-        return;
-    }
+    if (!ui::Validator::validateAll(_form_validators).isEmpty())
+        return focusFirstFieldInError();
     setWaiting(true);
     _loginModel->registerAccount(_model->requestBody())
         ->addResponder(
@@ -157,10 +158,7 @@ void RegistrationView::onResult(const BaseResult &result, const QString &userId)
     }
     if (!_mapper.check(result))
         _errorLabel->setErrorString(getString("errors.zcloud.refused"));
-    if (ui::FormField *field = firstFieldInError()) {
-        field->setFocus();
-        ensureElementIsVisible(field);
-    }
+    focusFirstFieldInError();
 }
 
 } // namespace zcloud

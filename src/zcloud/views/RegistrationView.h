@@ -43,7 +43,8 @@ private:
     /// Joins the field to its property of the model, and to the errors that the cloud may have for it.
     void addField(ui::FormField *field, const char *property, const QString &errorPattern = {});
     void addValidators();
-    ui::FormField *firstFieldInError() const;
+    /// The field that shows the first error in the order of the form, where the user goes on.
+    void focusFirstFieldInError();
     void onApply();
     void onResult(const BaseResult &result, const QString &userId);
 

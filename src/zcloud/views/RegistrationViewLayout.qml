@@ -6,8 +6,6 @@ import Tamberu.Ui
 BaseStatesViewLayout {
     id: root
 
-    // Told at the repetition, where the user will mend it.
-    readonly property string mismatch: Texts.get("views.home.password.mismatch")
     required property RegistrationView view
 
     title: Texts.get("views.home.RegistrationView.title")
@@ -41,7 +39,6 @@ BaseStatesViewLayout {
 
     TextInputLayout {
         objectName: "password"
-        errorShownElsewhere: root.mismatch
         sectionHeading: accessHeading
         field: root.view.tin_password
         label: Texts.get("views.home.RegistrationView.password")
@@ -49,7 +46,6 @@ BaseStatesViewLayout {
 
     TextInputLayout {
         objectName: "passverify"
-        borrowedError: root.view.tin_password.errorString === root.mismatch ? root.mismatch : ""
         sectionHeading: accessHeading
         field: root.view.tin_passverify
         label: Texts.get("views.home.RegistrationView.passverify")
