@@ -99,14 +99,14 @@ void LanGateways::ask(const DNSEntry &heard, const QStringList &addresses)
     if (!token)
         return;
     _requests += addresses.size();
-    _lookups[addresses] = {std::move(entry), addresses.size()};
+    _lookups[addresses] = std::move(entry);
 
     const auto finish = [this, addresses](const auto &) {
-        const Lookup done = std::move(_lookups.extract(addresses).mapped());
-        _requests -= done.requests;
+        const std::unique_ptr<DNSEntry> identified = std::move(_lookups.extract(addresses).mapped());
+        _requests -= addresses.size();
         // A lookup that has failed changes nothing.
-        if (!done.entry->address().isEmpty())
-            claim(done.entry->address(), done.entry->serialNumber());
+        if (!identified->address().isEmpty())
+            claim(identified->address(), identified->serialNumber());
         askDue();
         decide();
     };

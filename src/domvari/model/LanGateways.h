@@ -58,11 +58,6 @@ private:
         /// It has answered again since its address was last listed.
         bool isConfirmed = false;
     };
-    struct Lookup
-    {
-        std::unique_ptr<mdns::DNSEntry> entry;
-        qsizetype requests = 0;
-    };
 
     /// The entries that may claim a serial number, the newest first, each with the addresses that its lookup asks.
     QList<std::pair<const mdns::DNSEntry *, QStringList>> candidates() const;
@@ -86,8 +81,8 @@ private:
     QSet<QString> _disputed;
     /// The disputed serial numbers that the log has told of.
     QSet<QString> _contested;
-    /// The lookups under way, by the addresses they ask, and the addresses that they ask in all.
-    std::map<QStringList, Lookup> _lookups;
+    /// The lookups under way, by the addresses they ask, and the number of those addresses in all.
+    std::map<QStringList, std::unique_ptr<mdns::DNSEntry>> _lookups;
     qsizetype _requests = 0;
     /// The addresses of the listed entries that have been asked in this pass, or are being asked.
     QSet<QStringList> _asked;
