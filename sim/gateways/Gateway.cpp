@@ -3,6 +3,8 @@
 #include <QDataStream>
 #include <QJsonObject>
 
+using namespace std::chrono_literals;
+
 namespace sim {
 namespace {
 
@@ -64,7 +66,19 @@ Gateway::Gateway(const QString &name, const QHostAddress &address, Identity iden
 {
     _mdns.hear(QHostAddress("224.0.0.251"));
     connect(&_mdns, &UdpPort::received, this, &Gateway::answerQuery);
-    zhci.route("GET", "/", std::bind_front(&Gateway::read, this));
+    zhci.routeRaw("GET", "/", [this](const HttpRequest &request, QTcpSocket *socket) {
+        const auto respond = [this, request, socket] {
+            HttpResponse response = read(request);
+            if (has(Fault::Garbled))
+                response.body = garbled(response.body);
+            socket->write(response.toBytes());
+            socket->disconnectFromHost();
+        };
+        if (request.query().value("key") == "SerialNumber" && serialNumberDelay > 0ms)
+            platform::Timer::singleShot(serialNumberDelay, socket, respond);
+        else
+            respond();
+    });
     zhci.route("PUT", "/", std::bind_front(&Gateway::write, this));
     portal.route("GET", "/zhlp/portal/light", std::bind_front(&Gateway::logIn, this));
 }
@@ -78,19 +92,34 @@ void Gateway::answerQuery(const QByteArray &query, const Endpoint &from)
         return;
     ++queriesHeard;
 
-    QByteArray answer =
-        query.first(2)
-        + fields(quint16(0x8400), quint16(1), quint16(1), quint16(0), quint16(2 + advertisedAddresses.size()))
-        + question;
+    QByteArrayList answers{answer(query, hostName, advertisedAddresses)};
+    for (const auto &[host, address] : std::as_const(inventedHosts))
+        answers.append(answer(query, host, {address}));
+    const auto send = [this, answers, from] {
+        for (const QByteArray &each : answers)
+            _mdns.send(each, from);
+    };
+    if (announceDelay > 0ms)
+        platform::Timer::singleShot(announceDelay, this, send);
+    else
+        send();
+}
+
+QByteArray Gateway::answer(const QByteArray &query, const QString &host, const QList<QHostAddress> &addresses) const
+{
+    const QByteArray question = dnsName("_http._tcp.local") + fields(quint16(12), quint16(1));
+    QByteArray answer = query.first(2)
+                        + fields(quint16(0x8400), quint16(1), quint16(1), quint16(0), quint16(2 + addresses.size()))
+                        + question;
     const QByteArray instanceName = counted(identity.title) + pointerTo(HEADER_SIZE);
     answer += record(pointerTo(HEADER_SIZE), 12, instanceName);
     const QByteArray instance = pointerTo(answer.size() - instanceName.size());
-    answer += record(instance, 33, fields(quint32(0), PORTAL_PORT) + dnsName(hostName));
-    const QByteArray host = pointerTo(answer.size() - dnsName(hostName).size());
+    answer += record(instance, 33, fields(quint32(0), PORTAL_PORT) + dnsName(host));
+    const QByteArray hostRecord = pointerTo(answer.size() - dnsName(host).size());
     answer += record(instance, 16, counted("path=/"));
-    for (const QHostAddress &address : std::as_const(advertisedAddresses))
-        answer += record(host, 1, fields(address.toIPv4Address()));
-    _mdns.send(answer, from);
+    for (const QHostAddress &address : addresses)
+        answer += record(hostRecord, 1, fields(address.toIPv4Address()));
+    return answer;
 }
 
 HttpResponse Gateway::read(const HttpRequest &request)

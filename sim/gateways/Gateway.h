@@ -31,6 +31,12 @@ public:
     QList<QHostAddress> advertisedAddresses;
     /// False once its responder has withdrawn the service: it answers no query, while zHCI and the portal go on.
     bool announces = true;
+    /// How long after a query it answers, on the platform clock.
+    std::chrono::milliseconds announceDelay{};
+    /// How long it takes to tell its serial number, on the platform clock: a gateway that is busy starting up.
+    std::chrono::milliseconds serialNumberDelay{};
+    /// Host names of its own invention, each announced in a message of its own, with the address beside it.
+    QList<std::pair<QString, QHostAddress>> inventedHosts;
     /// The zHCI values, by target and key: "Network/Management.Type".
     QMap<QString, QString> values;
     /// Keys whose writes it turns down.
@@ -45,6 +51,7 @@ public:
 
 private:
     void answerQuery(const QByteArray &query, const Endpoint &from);
+    QByteArray answer(const QByteArray &query, const QString &host, const QList<QHostAddress> &addresses) const;
     HttpResponse read(const HttpRequest &request);
     HttpResponse write(const HttpRequest &request);
     HttpResponse logIn(const HttpRequest &request);

@@ -287,7 +287,12 @@ TEST_F(DomvariModelTest, ASerialThatASecondHostClaimsOpensThroughTheCloudUntilOn
         clock.advance(sim::Device::SLOW_DELAY);
         ASSERT_SOON(log.count("Found SerialNumber: http://127.0.0.51") > answers);
         EXPECT_FALSE(gateway(LOCAL)->localDevice());
-        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+        // Its last match may have been the wrong one, so no setting goes to either address.
+        EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
+        EXPECT_EQ(gateway(LOCAL)->dhcpModel(), nullptr);
+        account().lanOnlyDetectionDAO.changeOnlineStatus(false);
+        EXPECT_EQ(gateway(LOCAL)->state(), Offline);
+        account().lanOnlyDetectionDAO.changeOnlineStatus(true);
 
         GatewayOpener opener(model());
         const QSignalSpy failed(&opener, &GatewayOpener::failed);
@@ -336,4 +341,91 @@ TEST_F(DomvariModelTest, ASecondHostThatAnnouncesTheGatewaysNameFromTheStartTake
     opener.open(gateway(LOCAL));
     ASSERT_SOON(failed.size() == 1);
     EXPECT_EQ(logins, 0);
+}
+
+TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    constexpr auto LATER = 5ms;
+    for (const bool strangerFirst : {false, true}) {
+        for (const bool copiesTheHostName : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "stranger first: " << strangerFirst
+                                            << ", its host name the gateway's: " << copiesTheHostName);
+            restart();
+            load();
+            sim::Gateway &real = gateways.local;
+            real.serialNumberDelay = 3s;
+            sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), {.serialNumber = LOCAL, .title = "Hall"});
+            stranger.serialNumberDelay = 50ms;
+            if (!copiesTheHostName)
+                stranger.hostName = "zumrak-domvari-hall.local";
+            (strangerFirst ? real : stranger).announceDelay = LATER;
+            (strangerFirst ? stranger : real).announceDelay = {};
+            QStringList readsAtTheStranger;
+            int logins = 0;
+            QObject::connect(&stranger.zhci, &sim::HttpServer::requested, [&](const sim::HttpRequest &request) {
+                readsAtTheStranger.append(request.query().value("key"));
+            });
+            QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+            const auto answered = [this](const char *address) {
+                return log.count(QString("Found SerialNumber: http://") + address);
+            };
+            const qsizetype strangerAnswers = answered("127.0.0.51");
+            const qsizetype gatewayAnswers = answered("127.0.0.50");
+            const qsizetype warnings = log.count("is claimed by");
+            const int queries = real.queriesHeard;
+
+            model().setActive(true);
+            ASSERT_SOON(real.queriesHeard > queries && stranger.queriesHeard == 1);
+            clock.advance(LATER);
+            ASSERT_TRUE(clock.advanceUntil([&] { return answered("127.0.0.51") > strangerAnswers; }, 4s));
+            EXPECT_FALSE(gateway(LOCAL)->localDevice());
+            EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
+            GatewayOpener opener(model());
+            const QSignalSpy failed(&opener, &GatewayOpener::failed);
+            opener.open(gateway(LOCAL));
+            ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+
+            ASSERT_TRUE(clock.advanceUntil([&] { return answered("127.0.0.50") > gatewayAnswers; }, 4s));
+            // A claimant that its entry no longer lists is asked again before the log tells of both.
+            ASSERT_TRUE(clock.advanceUntil([&] { return log.count("is claimed by") > warnings; }, 4s));
+            EXPECT_FALSE(gateway(LOCAL)->localDevice());
+            EXPECT_EQ(logins, 0);
+            EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
+
+            // Once the stranger has gone, the gateway is matched where it is.
+            stranger.announces = false;
+            EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
+                                           2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
+            EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+        }
+    }
+}
+
+TEST_F(DomvariModelTest, AFloodOfGatewayNamesHidesNoGatewayAnnouncedAfterIt)
+{
+    using mdns::MDNSManager;
+    // Each at an address of the local link where nothing answers.
+    sim::Gateway flood("flood", QHostAddress("127.0.0.60"), {.serialNumber = "9900000000000001", .title = "Flood"});
+    constexpr int NAMES = 200;
+    for (int i = 1; i <= NAMES; ++i)
+        flood.inventedHosts.append(
+            {QString("zumrak-domvari-%1.local").arg(i), QHostAddress(QString("127.0.1.%1").arg(i))});
+    int floodLookups = 0;
+    QObject::connect(&flood.zhci, &sim::HttpServer::requested, [&] { ++floodLookups; });
+    gateways.local.announces = false;
+    load();
+    model().setActive(true);
+    const auto &browser = *MDNSManager::getInstance();
+    ASSERT_TRUE(clock.advanceUntil([&] { return browser.entries().size() == NAMES + 1; }, 3 * MDNSManager::DELAY));
+
+    gateways.local.announces = true;
+    ASSERT_TRUE(clock.advanceUntil([&] { return gateways.local.queriesHeard > 0; }, MDNSManager::DELAY));
+    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, MDNSManager::DELAY));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+    // The flood's own name is asked once for each pass, not once for each name that it adds.
+    EXPECT_LE(floodLookups, 2);
 }

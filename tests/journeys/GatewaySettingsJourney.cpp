@@ -1,5 +1,6 @@
 #include "domvari/views/DomvariSettingsView.h"
 #include "journeys/GatewayJourney.h"
+#include "mdns/MDNSManager.h"
 #include "tile/views/ErrorMessageView.h"
 
 using namespace domvari;
@@ -185,4 +186,39 @@ TEST_F(GatewaySettingsJourney, TourOfAGatewayAwayFromItsNetworkWithOnlyTheClouds
     apply();
     ASSERT_SOON(active<DomvariCarousel>());
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.externalAccessForbidden"));
+}
+
+TEST_F(GatewaySettingsJourney, TourOfAGatewayWhoseSerialNumberTwoHostsClaimWithOnlyTheCloudsSettings)
+{
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    startWithGateways();
+    // It takes the gateway's name as well, and answers late enough for the settings to be open by then.
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.serialNumberDelay = 3s;
+    QStringList readsAtTheStranger;
+    QObject::connect(&stranger.zhci, &sim::HttpServer::requested,
+                     [&](const sim::HttpRequest &request) { readsAtTheStranger.append(request.query().value("key")); });
+    ASSERT_TRUE(clock.advanceUntil([&] { return !readsAtTheStranger.isEmpty(); }, mdns::MDNSManager::DELAY));
+    tap("editButton");
+    ASSERT_TRUE(isEnabled("statusLEDs"));
+    ASSERT_TRUE(shows("tin_ip"));
+    flip("views.DomvariSettings.statusLEDs");
+
+    ASSERT_TRUE(clock.advanceUntil([this] { return log.count("is claimed by") == 1; }, stranger.serialNumberDelay));
+    // The open screen lets go of what only the gateway itself could be given.
+    EXPECT_FALSE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+    apply();
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_FALSE(showsText(text("views.DomvariItem.local")));
+
+    tap("editButton");
+    EXPECT_FALSE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+    tourStop("gateway-settings-contested");
+    apply();
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_TRUE(stranger.writes.isEmpty());
+    EXPECT_TRUE(gateways.local.writes.isEmpty());
+    EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
 }

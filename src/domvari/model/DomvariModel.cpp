@@ -27,7 +27,7 @@ DomvariModel::DomvariModel(zcloud::DAOHolder *daos) : BaseModel(daos)
     connect(&_gateways, &DomvariGatewaysModel::itemsChanged, this, &DomvariModel::onItemsChanged);
     connect(&_gateways, &DomvariGatewaysModel::loaded, this, &DomvariModel::onListLoaded);
     connect(&_lanGateways, &LanGateways::matchesChanged, this, &DomvariModel::updateStates);
-    connect(&_matchTimer, &platform::Timer::tick, this, &DomvariModel::matchGateways);
+    connect(&_matchTimer, &platform::Timer::tick, this, [this] { matchGateways(LanGateways::Pass::Full); });
     connect(&_store, &PersistedDataManager::persistedDataLoaded, this, &DomvariModel::onStoreLoaded);
     connect(MobileConnectionManager::getInstance(), &MobileConnectionManager::connectionTypeChanged, this,
             &DomvariModel::onConnectionChanged);
@@ -44,7 +44,7 @@ Token DomvariModel::load()
         _signIn.get(),
         [this](const ResultEvent &) {
             _gateways.setCheckGatewayStatus(true);
-            matchGateways();
+            matchGateways(LanGateways::Pass::Full);
             endLoad({});
         },
         [this](const FaultEvent &event) {
@@ -193,7 +193,7 @@ void DomvariModel::onConnectionChanged()
     const ConnectionType type = MobileConnectionManager::getInstance()->connectionType();
     const bool browse = _active && type == ConnectionType::Wifi;
     if (browse) {
-        connect(MDNSManager::getInstance(), &MDNSManager::entriesChanged, this, &DomvariModel::matchGateways,
+        connect(MDNSManager::getInstance(), &MDNSManager::entriesChanged, this, &DomvariModel::onEntriesChanged,
                 Qt::UniqueConnection);
     }
     setMDNSActivated(browse);
@@ -202,14 +202,22 @@ void DomvariModel::onConnectionChanged()
         updateStates();
 }
 
-void DomvariModel::matchGateways()
+void DomvariModel::onEntriesChanged()
+{
+    matchGateways(LanGateways::Pass::Changes);
+}
+
+void DomvariModel::matchGateways(LanGateways::Pass pass)
 {
     // That the browser rests says nothing against a gateway, whose web interface may be open at this moment.
     const MDNSManager *browser = MDNSManager::existingInstance();
-    if (!browser
-        || (!browser->started() && MobileConnectionManager::getInstance()->connectionType() == ConnectionType::Wifi))
+    if (!browser)
         return;
-    _lanGateways.match(*browser, *daos()->getDAO<ZhciDAO>());
+    if (!browser->started() && MobileConnectionManager::getInstance()->connectionType() == ConnectionType::Wifi) {
+        _lanGateways.forgetAnswers();
+        return;
+    }
+    _lanGateways.match(*browser, *daos()->getDAO<ZhciDAO>(), pass);
 }
 
 void DomvariModel::updateStates()
@@ -217,8 +225,11 @@ void DomvariModel::updateStates()
     for (const GatewayPtr &record : QList(_gateways.items())) {
         const QString address = _lanGateways.addressOf(record->gatewayId());
         if (_connectionType == ConnectionType::Wifi) {
-            // An address outlives its match: a gateway that is silent for a moment is most likely still there.
-            if (!address.isEmpty())
+            // An address outlives its match: a gateway that is silent for a moment is most likely still there. Not
+            // so one whose serial number several addresses claim: the last match may have been the wrong one.
+            if (_lanGateways.isContested(record->gatewayId()))
+                record->setLocalAddress({});
+            else if (!address.isEmpty())
                 record->setLocalAddress(address);
             const State withoutCloud = record->localAddress().isEmpty() ? State::Offline : State::LanOnly;
             record->setState(_lanOnly ? withoutCloud : State::Online);

@@ -85,7 +85,8 @@ private:
     void endLoad(const common::Fault &fault);
     void setLanOnly(bool lanOnly);
     void onConnectionChanged();
-    void matchGateways();
+    void onEntriesChanged();
+    void matchGateways(LanGateways::Pass pass);
     void updateStates();
 
     DomvariGatewaysModel _gateways;

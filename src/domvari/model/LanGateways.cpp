@@ -1,19 +1,19 @@
 #include "domvari/model/LanGateways.h"
 
+#include "mdns/LocalLink.h"
+
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QUrl>
 
 using mdns::DNSEntry;
+using mdns::LocalLink;
 using mdns::MDNSManager;
 
 namespace domvari {
 namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.domvari.LanGateways")
-
-/// More than any home has. Anyone on the network can call itself a gateway, and each one is asked on every change.
-constexpr int MAX_CANDIDATES = 32;
 
 bool isGateway(const DNSEntry &entry)
 {
@@ -28,46 +28,89 @@ QString hostOf(const QString &address)
 
 } // namespace
 
-void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao)
+void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao, Pass pass)
 {
     _browser = &browser;
     _dao = &dao;
     // A gateway answers over zHCI also after its announcements have stopped: only the browser can tell that it left.
     _claims.removeIf([&](QHash<QString, Claim>::iterator claim) { return !browser.isAnnounced(hostOf(claim.key())); });
-    int candidates = 0;
-    for (const DNSEntry *entry : browser.entries()) {
-        if (isGateway(*entry) && ++candidates <= MAX_CANDIDATES)
-            identify(*entry);
-    }
+    if (pass == Pass::Full)
+        forgetAnswers();
+    // An entry that has gone, or has named other addresses since, is asked again when it is listed again.
+    QSet<QStringList> listed;
+    for (const auto &[entry, addresses] : candidates())
+        listed.insert(addresses);
+    _asked.removeIf(
+        [&](const QStringList &addresses) { return !listed.contains(addresses) && !_lookups.contains(addresses); });
+    askDue();
     decide();
 }
 
-void LanGateways::identify(const DNSEntry &heard)
+void LanGateways::forgetAnswers()
 {
-    // Every change of the list comes here for every entry, so one that is being asked is not asked again. Nor is it
-    // given up when its addresses change: two hosts that announce the same name take turns in its entry, and the
-    // second would otherwise end the lookup of the first every time, before that one could claim its serial number.
-    if (_lookups.contains(heard.id()))
-        return;
+    // The lookups under way are not made twice.
+    _asked.clear();
+    for (const auto &[addresses, lookup] : _lookups)
+        _asked.insert(addresses);
+    _lookupsInPass = 0;
+}
+
+QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
+{
+    QList<std::pair<const DNSEntry *, QStringList>> found;
+    const LocalLink link;
+    const QList<const DNSEntry *> entries = _browser->entries();
+    // The newest first: names that were heard earlier, however many, do not keep a gateway waiting for its lookup.
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        if (!isGateway(**entry))
+            continue;
+        QStringList addresses = (*entry)->addresses();
+        addresses.removeIf([&](const QString &address) { return !link.contains(address); });
+        addresses.sort();
+        addresses.removeDuplicates();
+        if (!addresses.isEmpty())
+            found.append({*entry, addresses});
+    }
+    return found;
+}
+
+void LanGateways::askDue()
+{
+    for (const auto &[entry, addresses] : candidates()) {
+        if (_asked.contains(addresses))
+            continue;
+        if (_requests + addresses.size() > MAX_REQUESTS || _lookupsInPass >= MAX_LOOKUPS_PER_PASS)
+            return;
+        ask(*entry, addresses);
+    }
+}
+
+// Names that share their addresses share the lookup: a host that invents names costs one lookup for all of them.
+// Nor is a lookup given up when its entry names other addresses: two hosts that announce the same name take turns in
+// its entry, and the second would otherwise end the lookup of the first every time, before that one could answer.
+void LanGateways::ask(const DNSEntry &heard, const QStringList &addresses)
+{
     auto entry = std::make_unique<DNSEntry>();
-    entry->copyPropertiersFrom(heard);
-    const common::Token token = entry->loadSerialNumber(*_dao);
+    DNSEntry &asking = *entry;
+    asking.copyPropertiersFrom(heard);
+    const common::Token token = asking.loadSerialNumber(*_dao);
+    _asked.insert(addresses);
+    ++_lookupsInPass;
     if (!token)
         return;
+    _requests += addresses.size();
+    _lookups[addresses] = std::move(entry);
 
-    const auto finish = [this, id = heard.id()](const auto &) {
-        const std::unique_ptr<DNSEntry> identified = std::move(_lookups.extract(id).mapped());
+    const auto finish = [this, addresses](const auto &) {
+        const std::unique_ptr<DNSEntry> identified = std::move(_lookups.extract(addresses).mapped());
+        _requests -= addresses.size();
         // A lookup that has failed changes nothing.
         if (!identified->address().isEmpty())
             claim(identified->address(), identified->serialNumber());
-        // The addresses that the entry has named since the lookup began are asked now.
-        for (const DNSEntry *listed : _browser->entries()) {
-            if (listed->id() == id && listed->addresses() != identified->addresses())
-                identify(*listed);
-        }
+        askDue();
+        decide();
     };
-    token->addResponder(entry.get(), finish, finish);
-    _lookups[heard.id()] = std::move(entry);
+    token->addResponder(&asking, finish, finish);
 }
 
 void LanGateways::claim(const QString &address, const QString &serialNumber)
@@ -76,7 +119,6 @@ void LanGateways::claim(const QString &address, const QString &serialNumber)
         _claims.remove(address);
     else if (_browser->isAnnounced(hostOf(address))) // its entry may have gone while it was asked
         _claims[address] = {serialNumber};
-    decide();
 }
 
 void LanGateways::askAgain(const QString &address)
@@ -101,6 +143,15 @@ void LanGateways::askAgain(const QString &address)
     _checks[address] = std::move(receiver);
 }
 
+bool LanGateways::isHearing() const
+{
+    if (!_lookups.empty())
+        return true;
+    const auto candidates = this->candidates();
+    return std::ranges::any_of(candidates,
+                               [this](const auto &candidate) { return !_asked.contains(candidate.second); });
+}
+
 void LanGateways::decide()
 {
     QHash<QString, QStringList> claimants;
@@ -110,14 +161,20 @@ void LanGateways::decide()
         claimants[claim->serialNumber].append(claim.key());
     }
 
+    const bool isHearing = this->isHearing();
     QHash<QString, QString> matches;
+    QSet<QString> disputed;
     for (auto [serialNumber, addresses] : claimants.asKeyValueRange()) {
         if (addresses.size() == 1) {
+            // A match stays while the others are asked again; a new one waits for all of them.
+            if (isHearing && _matches.value(serialNumber) != addresses.first())
+                continue;
             matches.insert(serialNumber, addresses.first());
             if (_contested.remove(serialNumber))
                 qCInfo(lc).noquote() << serialNumber << "is claimed by" << addresses.first() << "alone again";
             continue;
         }
+        disputed.insert(serialNumber);
         // One that is no longer listed may have been the same gateway before it moved to another address.
         bool isAsking = false;
         for (const QString &address : std::as_const(addresses)) {
@@ -136,13 +193,21 @@ void LanGateways::decide()
     }
     _contested.removeIf([&](const QString &serialNumber) { return !claimants.contains(serialNumber); });
 
-    if (std::exchange(_matches, matches) != matches)
+    const bool changed = matches != _matches || disputed != _disputed;
+    _matches = std::move(matches);
+    _disputed = std::move(disputed);
+    if (changed)
         emit matchesChanged();
 }
 
 QString LanGateways::addressOf(const QString &gatewayId) const
 {
     return _matches.value(DNSEntry::serialNumberOf(gatewayId));
+}
+
+bool LanGateways::isContested(const QString &gatewayId) const
+{
+    return _disputed.contains(DNSEntry::serialNumberOf(gatewayId));
 }
 
 } // namespace domvari

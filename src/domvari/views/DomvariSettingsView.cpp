@@ -79,6 +79,11 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _dhcpSettingsView.setDhcpModel(_editItem->dhcpModel());
     _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
 
+    // The gateway may leave its address while the screen shows, or turn out to be someone else there.
+    connect(selected.get(), &DomvariGatewayModel::localAddressChanged, _editItem, [this, live = selected.get()] {
+        if (!waiting() && live->localAddress() != _editItem->localAddress())
+            letGoOfTheGatewaysOwnSettings();
+    });
     connect(this, &View::applyClicked, this, &DomvariSettingsView::apply);
     connect(&_externalAccessFlag, &ui::FormField::change, _editItem, [this] {
         _accessChanged = true;
@@ -86,6 +91,15 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     });
     connect(&_statusLEDsOn, &ui::FormField::change, _editItem,
             [this] { _editItem->setStatusLEDsOn(_statusLEDsOn.isSelected()); });
+}
+
+void DomvariSettingsView::letGoOfTheGatewaysOwnSettings()
+{
+    _dhcpSettingsView.setDhcpModel(nullptr);
+    _dhcpSettingsView.setEnableInput(false);
+    _editItem->setLocalAddress({});
+    _editItem->clearOtherChanged();
+    _statusLEDsOn.setEnabled(false);
 }
 
 bool DomvariSettingsView::canInvite() const

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void inviteUsers() const;
 
 private:
+    /// What only the gateway itself is told of, the LEDs and the IPv4 settings, can no longer be applied.
+    void letGoOfTheGatewaysOwnSettings();
     void apply();
 
     DomvariModel &_model;
