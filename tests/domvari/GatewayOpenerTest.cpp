@@ -2,6 +2,7 @@
 
 #include "GatewayFixture.h"
 #include "domvari/persistence/GatewaySecrets.h"
+#include "mdns/MDNSManager.h"
 
 #include <QSignalSpy>
 
@@ -57,4 +58,33 @@ TEST_F(GatewayOpenerTest, AnOpeningThatWaitsGoesOnWhenTheConnectionIsBack)
     opener->open(gateway(REMOTE));
     gateway(REMOTE)->setState(DomvariGatewayModel::State::Online);
     ASSERT_SOON(!address.isEmpty());
+}
+
+TEST_F(GatewayOpenerTest, AnOpeningWhoseRecordTheListHasReplacedLogsInNowhereOnceASecondHostClaimsTheGateway)
+{
+    log.allow("GetLightUrlCommand failed");
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    findLocalGateway();
+    QPointer<QTcpSocket> heldBack;
+    cloud.server().routeRaw("GET", "/users/*/dv/gateways/*/lightURL",
+                            [&](const sim::HttpRequest &, QTcpSocket *socket) { heldBack = socket; });
+    const GatewayPtr opened = gateway(LOCAL);
+    const QSignalSpy failed(opener.get(), &GatewayOpener::failed);
+    opener->open(opened);
+    ASSERT_SOON(heldBack);
+
+    // A change elsewhere in the account gives the list new records, and the opening keeps the one it began with.
+    gateways.markChanged();
+    ASSERT_EQ(test::Outcome(model().load()).wait(), "result");
+    ASSERT_NE(gateway(LOCAL), opened);
+    const sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    int logins = 0;
+    QObject::connect(&gateways.local.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    ASSERT_TRUE(clock.advanceUntil([&] { return log.count("is claimed by") == 1; }, 2 * mdns::MDNSManager::DELAY));
+
+    // A cloud that breaks down lets a gateway close by open at its portal, but this one is no longer known to be.
+    heldBack->write(sim::HttpResponse{503}.toBytes());
+    ASSERT_SOON(failed.size() == 1 || logins > 0);
+    EXPECT_EQ(logins, 0);
 }

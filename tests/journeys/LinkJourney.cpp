@@ -1,6 +1,8 @@
 #include "common/persistence/AppLocalStore.h"
+#include "domvari/persistence/GatewaySecrets.h"
 #include "domvari/views/DomvariSettingsView.h"
 #include "journeys/GatewayJourney.h"
+#include "mdns/MDNSManager.h"
 #include "platform/LifeCycle.h"
 #include "platform/Settings.h"
 #include "tile/views/HomeView.h"
@@ -45,6 +47,35 @@ public:
         ASSERT_SOON(second.state() == QProcess::NotRunning);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
         settle();
+    }
+
+    /// Signs in while the cloud holds back the gateway list, and stores the gateway as opened last at the address.
+    /// Without a list, an opening without a tap takes the gateway from what was stored.
+    void startWithTheGatewayRememberedAt(const QString &address)
+    {
+        home.cloud.server().routeRaw("GET", "/users/*/dv/gateways",
+                                     [this](const sim::HttpRequest &, QTcpSocket *socket) { heldBack = socket; });
+        start();
+        ASSERT_SOON(heldBack);
+        consentToTheBrowser();
+        // Without external access it opens at its portal wherever it has a local address.
+        domvari::GatewaySecrets::setSelectedGateway(
+            {{"href", home.cloud.href(home.cloud.account(), QString("/dv/gateways/") + LOCAL)},
+             {"gatewayId", LOCAL},
+             {"name", "Town house"},
+             {"role", "owner"},
+             {"localPasskey", gateways.record(LOCAL).passkey},
+             {"statusLEDsOff", false},
+             {"externalAccess", false},
+             {"localDevice", true},
+             {"localAddress", address}});
+    }
+
+    /// The last opening ended in the browser, at the server given.
+    void expectOpenedAt(const sim::HttpServer &server)
+    {
+        ASSERT_SOON(!browser.opened.isEmpty());
+        EXPECT_EQ(browser.opened.takeLast().port(), server.serverPort());
     }
 };
 
@@ -91,6 +122,55 @@ TEST_F(LinkJourney, AnUnknownGatewayShowsTheCarouselAndNonsenseDoesNothing)
     EXPECT_TRUE(active<DomvariCarousel>());
     EXPECT_EQ(navigator().length(), 3);
     EXPECT_THAT(gateways.sessions, testing::IsEmpty());
+}
+
+TEST_F(LinkJourney, AGatewayOpenedFromWhatWasStoredLogsInOnlyWhereItIsFoundNow)
+{
+    // It has the address at which the gateway was opened last, and knows the gateway's passkey too.
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.announces = false;
+    int loginsAtTheStranger = 0;
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++loginsAtTheStranger; });
+    gateways.local.announces = false;
+    startWithTheGatewayRememberedAt("http://127.0.0.51");
+
+    follow("tamberu://dv/gateways/reopen");
+    expectOpenedAt(gateways.remoteServer);
+    EXPECT_EQ(loginsAtTheStranger, 0);
+
+    // Found on the local network later, the gateway opened last opens at its portal there.
+    gateways.local.announces = true;
+    ASSERT_TRUE(clock.advanceUntil([&] { return model().gateway()->localDevice(); }, mdns::MDNSManager::DELAY));
+    follow("tamberu://dv/gateways/reopen");
+    expectOpenedAt(gateways.local.portal);
+    EXPECT_EQ(loginsAtTheStranger, 0);
+}
+
+TEST_F(LinkJourney, AGatewayOpenedFromWhatWasStoredLogsInNowhereOnceASecondHostClaimsIt)
+{
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.announces = false;
+    int loginsAtTheStranger = 0;
+    int loginsAtTheGateway = 0;
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++loginsAtTheStranger; });
+    QObject::connect(&gateways.local.portal, &sim::HttpServer::requested, [&] { ++loginsAtTheGateway; });
+    startWithTheGatewayRememberedAt("http://127.0.0.51");
+    follow("tamberu://dv/gateways");
+    ASSERT_TRUE(clock.advanceUntil([&] { return log.count("Found SerialNumber: http://127.0.0.50") > 0; },
+                                   mdns::MDNSManager::DELAY));
+
+    // Where the gateway alone answers now, not where it was opened last.
+    follow("tamberu://dv/gateways/reopen");
+    expectOpenedAt(gateways.local.portal);
+    EXPECT_EQ(loginsAtTheStranger, 0);
+
+    stranger.announces = true;
+    ASSERT_TRUE(clock.advanceUntil([&] { return log.count("is claimed by") == 1; }, 2 * mdns::MDNSManager::DELAY));
+    follow("tamberu://dv/gateways/reopen");
+    expectOpenedAt(gateways.remoteServer);
+    EXPECT_EQ(loginsAtTheGateway, 1);
+    EXPECT_EQ(loginsAtTheStranger, 0);
 }
 
 TEST_F(LinkJourney, ALinkWaitsForTheSignIn)

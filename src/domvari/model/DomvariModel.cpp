@@ -138,15 +138,34 @@ void DomvariModel::selectDomvariGateway(const QString &gatewayId)
 
 GatewayPtr DomvariModel::rememberedGateway()
 {
-    const QJsonObject remembered = GatewaySecrets::selectedGateway();
+    QJsonObject remembered = GatewaySecrets::selectedGateway();
     if (remembered.isEmpty())
         return nullptr;
     if (GatewayPtr listed = _gateways.getGateway(remembered["gatewayId"].toString()))
         return listed;
+    // The stored form keeps the address at which the gateway was opened last, where any host may answer by now.
+    remembered["localAddress"] = QJsonValue::Null;
+    remembered["localDevice"] = false;
     auto gateway = std::make_shared<DomvariGatewayModel>(daos());
     gateway->init(remembered);
     gateway->hrefSessions = hrefSessions;
+    updateState(*gateway);
     return gateway;
+}
+
+QString DomvariModel::localAddressOf(const QString &gatewayId) const
+{
+    // The records that the states are kept for: those of the list, and a current gateway that it does not hold.
+    GatewayPtr record = _gateways.getGateway(gatewayId);
+    if (!record && _gateway && _gateway->gatewayId() == gatewayId)
+        record = _gateway;
+    return record && _connectionType == ConnectionType::Wifi && !isContested(gatewayId) ? record->localAddress()
+                                                                                        : QString();
+}
+
+bool DomvariModel::isContested(const QString &gatewayId) const
+{
+    return _connectionType == ConnectionType::Wifi && _lanGateways.isContested(gatewayId);
 }
 
 void DomvariModel::setActive(bool active)
@@ -222,23 +241,31 @@ void DomvariModel::matchGateways(LanGateways::Pass pass)
 
 void DomvariModel::updateStates()
 {
-    for (const GatewayPtr &record : QList(_gateways.items())) {
-        const QString address = _lanGateways.addressOf(record->gatewayId());
-        if (_connectionType == ConnectionType::Wifi) {
-            // An address outlives its match: a gateway that is silent for a moment is most likely still there. Not
-            // so one whose serial number several addresses claim: the last match may have been the wrong one.
-            if (_lanGateways.isContested(record->gatewayId()))
-                record->setLocalAddress({});
-            else if (!address.isEmpty())
-                record->setLocalAddress(address);
-            const State withoutCloud = record->localAddress().isEmpty() ? State::Offline : State::LanOnly;
-            record->setState(_lanOnly ? withoutCloud : State::Online);
-        } else if (_connectionType != ConnectionType::Unset) {
-            record->setLocalAddress({});
-            record->setState(_connectionType == ConnectionType::Mobile ? State::Online : State::Offline);
-        }
-        record->setLocalDevice(!address.isEmpty());
+    const QList<GatewayPtr> records = _gateways.items();
+    for (const GatewayPtr &record : records)
+        updateState(*record);
+    // One opened from what was stored, before the list holds it, follows the local network as well.
+    if (_gateway && !records.contains(_gateway))
+        updateState(*_gateway);
+}
+
+void DomvariModel::updateState(DomvariGatewayModel &record)
+{
+    const QString address = _lanGateways.addressOf(record.gatewayId());
+    if (_connectionType == ConnectionType::Wifi) {
+        // An address outlives its match: a gateway that is silent for a moment is most likely still there. Not so
+        // one whose serial number several addresses claim: the last match may have been the wrong one.
+        if (_lanGateways.isContested(record.gatewayId()))
+            record.setLocalAddress({});
+        else if (!address.isEmpty())
+            record.setLocalAddress(address);
+        const State withoutCloud = record.localAddress().isEmpty() ? State::Offline : State::LanOnly;
+        record.setState(_lanOnly ? withoutCloud : State::Online);
+    } else if (_connectionType != ConnectionType::Unset) {
+        record.setLocalAddress({});
+        record.setState(_connectionType == ConnectionType::Mobile ? State::Online : State::Offline);
     }
+    record.setLocalDevice(!address.isEmpty());
 }
 
 } // namespace domvari

@@ -43,8 +43,18 @@ public:
     void setGateway(GatewayPtr gateway) { _gateway = std::move(gateway); }
     /// Makes the gateway selected and current. An id that is not in the list changes nothing.
     void selectDomvariGateway(const QString &gatewayId);
-    /// The gateway that was tapped last, in this run or an earlier one; null when there is none.
+    /// The gateway that was tapped last, in this run or an earlier one; null when there is none. Where it was found
+    /// then says nothing about who answers there now: a record that the list does not hold takes its local address
+    /// from the gateway's current match alone.
     GatewayPtr rememberedGateway();
+
+    /// Where the gateway was last matched on this network as the one claimant of its serial number, and so the only
+    /// address that its passkey and its own settings may go to. Empty while there is none: away from Wi-Fi, not
+    /// found, or claimed by several hosts. A copy of a record, or a record that the list has replaced since, may still
+    /// hold another one.
+    QString localAddressOf(const QString &gatewayId) const;
+    /// Several hosts on this network claim the gateway's serial number.
+    bool isContested(const QString &gatewayId) const;
 
     /// True while the carousel is shown. Only then is the local network searched and the cloud's absence heeded.
     bool active() const { return _active; }
@@ -88,6 +98,7 @@ private:
     void onEntriesChanged();
     void matchGateways(LanGateways::Pass pass);
     void updateStates();
+    void updateState(DomvariGatewayModel &record);
 
     DomvariGatewaysModel _gateways;
     DomvariPersistenceManager _store;

@@ -68,10 +68,17 @@ GatewayPtr GatewayOpener::findSource() const
 
 void GatewayOpener::proceed()
 {
-    if (_gateway->hasLocalAccess())
+    if (_gateway->hasLocalAccess() && isAtTheGateway())
         logInLocally();
     else if (_gateway->state() == State::Online && !_isLoggingIn && !std::exchange(_hasAskedCloud, true))
         askCloud();
+}
+
+// The record may be one that the list has replaced during the opening, and whose address nobody keeps up to date.
+bool GatewayOpener::isAtTheGateway() const
+{
+    const QString address = _gateway->localAddress();
+    return !address.isEmpty() && address == _model.localAddressOf(_gateway->gatewayId());
 }
 
 void GatewayOpener::logInLocally()
@@ -91,14 +98,14 @@ void GatewayOpener::askCloud()
     _gateway->loadUrl()->addResponder(
         _opening.get(),
         [this](const auto &) {
-            if (_gateway->hasLocalAccess())
+            if (_gateway->hasLocalAccess() && isAtTheGateway())
                 logInLocally();
             else if (_gateway->state() != State::Offline)
                 show(_gateway->state() == State::Online ? _gateway->indexUrl : QString());
         },
         [this](const common::FaultEvent &event) {
             // The online detection learns of an outage late or never, and a gateway close by needs no cloud.
-            if (isBusy() && isOutage(event.fault) && _gateway->isNearby())
+            if (isBusy() && isOutage(event.fault) && _gateway->isNearby() && isAtTheGateway())
                 logInLocally();
             if (_isLoggingIn)
                 return;

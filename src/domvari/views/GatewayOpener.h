@@ -35,6 +35,8 @@ signals:
 private:
     GatewayPtr findSource() const;
     void proceed();
+    /// The record's local address is where the gateway alone answers now.
+    bool isAtTheGateway() const;
     void logInLocally();
     void askCloud();
     void show(const QString &address);
