@@ -1,3 +1,4 @@
+#include "common/utils/MobileConnectionManager.h"
 #include "domvari/views/DomvariSettingsView.h"
 #include "journeys/GatewayJourney.h"
 #include "mdns/MDNSManager.h"
@@ -23,6 +24,40 @@ public:
     QVariant gatewayLightsOn() { return item("gatewayPicture")->property("lit"); }
     qsizetype cloudWrites() { return home.cloud.requests("PUT", LOCAL).size(); }
     QString value(const QString &key) { return gateways.local.values.value("Network/Management." + key); }
+
+    /// Changes all three settings and applies them, while the cloud holds back its answer to the first save.
+    void applyAllWhileTheCloudHoldsBack()
+    {
+        home.cloud.server().routeRaw("PUT", "/users/*/dv/gateways/*",
+                                     [this](const sim::HttpRequest &, QTcpSocket *socket) { heldBack = socket; });
+        tap("editButton");
+        ASSERT_TRUE(isEnabled("statusLEDs"));
+        flip("views.DomvariSettings.externalAccess");
+        flip("views.DomvariSettings.statusLEDs");
+        flip("views.DHCPSettingsView.dhcp");
+        apply();
+        ASSERT_SOON(heldBack);
+    }
+
+    /// Lets the cloud's save succeed, and expects the gateway's own settings to fail, for the reason given. The error
+    /// screen is a tour stop, when a name is given.
+    void expectTheRestNotSent(const char *reason, const QString &stop = {})
+    {
+        heldBack->write(sim::HttpResponse{}.toBytes());
+        ASSERT_SOON(active<tile::ErrorMessageView>() || !gateways.local.writes.isEmpty());
+        EXPECT_THAT(gateways.local.writes, testing::IsEmpty());
+        ASSERT_TRUE(active<tile::ErrorMessageView>());
+        EXPECT_EQ(textOf("errorText"), text("views.DomvariSettings.saveFailed"));
+        EXPECT_EQ(textOf("errorDetail"), text(reason));
+        if (!stop.isEmpty())
+            tourStop(stop);
+        back();
+        ASSERT_TRUE(active<DomvariSettingsView>());
+        EXPECT_FALSE(active<DomvariSettingsView>()->externalAccessFlag()->isSelected()) << "saved";
+        EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "still to be saved";
+        EXPECT_FALSE(isEnabled("statusLEDs"));
+        EXPECT_FALSE(shows("tin_ip"));
+    }
 };
 
 } // namespace
@@ -215,10 +250,39 @@ TEST_F(GatewaySettingsJourney, TourOfAGatewayWhoseSerialNumberTwoHostsClaimWithO
     tap("editButton");
     EXPECT_FALSE(isEnabled("statusLEDs"));
     EXPECT_FALSE(shows("tin_ip"));
+    // The phone is on the gateway's network, so that is not what stands in the way.
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.contested")));
+    EXPECT_FALSE(showsText(text("views.DomvariSettings.localOnly")));
     tourStop("gateway-settings-contested");
     apply();
     ASSERT_TRUE(active<DomvariCarousel>());
     EXPECT_TRUE(stranger.writes.isEmpty());
     EXPECT_TRUE(gateways.local.writes.isEmpty());
     EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
+}
+
+TEST_F(GatewaySettingsJourney, TourOfASaveDuringWhichASecondHostClaimsTheGatewayThatWritesToNeither)
+{
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    startWithGateways();
+    // Its lookup is under way while the settings are open, and it is answered while the cloud saves.
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.serialNumberDelay = 3s;
+    bool isAsked = false;
+    QObject::connect(&stranger.zhci, &sim::HttpServer::requested, [&] { isAsked = true; });
+    ASSERT_TRUE(clock.advanceUntil([&] { return isAsked; }, mdns::MDNSManager::DELAY));
+    applyAllWhileTheCloudHoldsBack();
+    ASSERT_TRUE(clock.advanceUntil([this] { return log.count("is claimed by") == 1; }, stranger.serialNumberDelay));
+    expectTheRestNotSent("views.DomvariSettings.notSent.contested", "gateway-settings-not-sent");
+    EXPECT_THAT(stranger.writes, testing::IsEmpty());
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.contested")));
+}
+
+TEST_F(GatewaySettingsJourney, ASaveDuringWhichThePhoneLeavesTheGatewaysNetworkWritesNothingToItsAddress)
+{
+    startWithGateways();
+    applyAllWhileTheCloudHoldsBack();
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Mobile);
+    expectTheRestNotSent("views.DomvariSettings.notSent.elsewhere");
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.localOnly")));
 }

@@ -43,6 +43,8 @@ public:
 
     /// Forgets the settings and reads them one by one. The address is "http://" and an IPv4 address.
     common::Token load(const QString &address);
+    /// Where the settings were read, and where save() writes them.
+    QString address() const { return _address; }
     common::Token save();
     /// Answers WAIT_TIME after the call that began the wait.
     common::Token wait();

@@ -8,6 +8,8 @@ Card {
     id: root
 
     required property DHCPSettingsView block
+    /// Says why the settings are not offered.
+    required property string unavailableText
 
     spacing: 10
 
@@ -19,7 +21,7 @@ Card {
 
     Hint {
         visible: !root.block.enableInput
-        text: Texts.get("views.DomvariSettings.localOnly")
+        text: root.unavailableText
     }
 
     ColumnLayout {

@@ -1,6 +1,8 @@
 #include "domvari/views/DomvariSettingsView.h"
 
+#include "common/dao/command/AsyncTokenCacheResponse.h"
 #include "common/dao/command/Sequence.h"
+#include "common/utils/Assign.h"
 #include "common/utils/LocalizationUtils.h"
 #include "domvari/model/DomvariModel.h"
 #include "platform/SystemBrowser.h"
@@ -41,6 +43,19 @@ Step saveStep(DomvariModel &model, DomvariGatewayModel &copy, Token (DomvariGate
     };
 }
 
+/// What only the gateway itself is told goes to the address of the copy, which was the gateway's when the form was
+/// filled. By the time that the step starts, the gateway may answer elsewhere, or another host may claim it too.
+Step atTheGateway(const DomvariModel &model, const DomvariGatewayModel &copy, const QString &address, Step write)
+{
+    return [&model, &copy, address, write = std::move(write)] {
+        if (!address.isEmpty() && address == model.localAddressOf(copy.gatewayId()))
+            return write();
+        const char *reason = model.isContested(copy.gatewayId()) ? "views.DomvariSettings.notSent.contested"
+                                                                 : "views.DomvariSettings.notSent.elsewhere";
+        return AsyncTokenCacheResponse::failed({Fault::SECURITY_ERROR, getString(reason)});
+    };
+}
+
 void adoptAccess(DomvariGatewayModel &live, const DomvariGatewayModel &saved)
 {
     live.setExternalAccess(saved.externalAccess());
@@ -76,6 +91,7 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _externalAccessFlag.setSelected(_editItem->externalAccess());
     _statusLEDsOn.setSelected(_editItem->statusLEDsOn());
     _statusLEDsOn.setEnabled(!_editItem->localAddress().isEmpty());
+    _isContested = model->isContested(_editItem->gatewayId());
     _dhcpSettingsView.setDhcpModel(_editItem->dhcpModel());
     _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
 
@@ -100,6 +116,7 @@ void DomvariSettingsView::letGoOfTheGatewaysOwnSettings()
     _editItem->setLocalAddress({});
     _editItem->clearOtherChanged();
     _statusLEDsOn.setEnabled(false);
+    assign(this, _isContested, _model.isContested(_editItem->gatewayId()), &DomvariSettingsView::isContestedChanged);
 }
 
 bool DomvariSettingsView::canInvite() const
@@ -121,10 +138,14 @@ void DomvariSettingsView::apply()
     Steps steps;
     if (_accessChanged)
         steps.append(saveStep(_model, copy, &DomvariGatewayModel::save, adoptAccess));
-    if (copy.otherChanged())
-        steps.append(saveStep(_model, copy, &DomvariGatewayModel::saveOther, adoptLEDs));
-    if (copy.dhcpModel() && copy.dhcpModel()->dataChanged())
-        steps.append(saveStep(_model, copy, &DomvariGatewayModel::saveDHCP, adoptAddresses));
+    if (copy.otherChanged()) {
+        steps.append(atTheGateway(_model, copy, copy.localAddress(),
+                                  saveStep(_model, copy, &DomvariGatewayModel::saveOther, adoptLEDs)));
+    }
+    if (copy.dhcpModel() && copy.dhcpModel()->dataChanged()) {
+        steps.append(atTheGateway(_model, copy, copy.dhcpModel()->address(),
+                                  saveStep(_model, copy, &DomvariGatewayModel::saveDHCP, adoptAddresses)));
+    }
     if (steps.isEmpty()) {
         pop();
         return;

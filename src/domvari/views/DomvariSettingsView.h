@@ -23,6 +23,8 @@ class DomvariSettingsView : public ui::BaseStatesView
     Q_PROPERTY(ui::ToggleSwitchWithLabel *externalAccessFlag READ externalAccessFlag CONSTANT)
     Q_PROPERTY(ui::ToggleSwitchWithLabel *statusLEDsOn READ statusLEDsOn CONSTANT)
     Q_PROPERTY(domvari::DHCPSettingsView *dhcpSettingsView READ dhcpSettingsView CONSTANT)
+    /// Another host on this network claims the gateway's serial number, which is why its own settings are not offered.
+    Q_PROPERTY(bool isContested READ isContested NOTIFY isContestedChanged)
 
 public:
     explicit DomvariSettingsView(DomvariModel *model);
@@ -36,8 +38,12 @@ public:
     ui::ToggleSwitchWithLabel *externalAccessFlag() { return &_externalAccessFlag; }
     ui::ToggleSwitchWithLabel *statusLEDsOn() { return &_statusLEDsOn; }
     DHCPSettingsView *dhcpSettingsView() { return &_dhcpSettingsView; }
+    bool isContested() const { return _isContested; }
 
     Q_INVOKABLE void inviteUsers() const;
+
+signals:
+    void isContestedChanged();
 
 private:
     /// What only the gateway itself is told of, the LEDs and the IPv4 settings, can no longer be applied.
@@ -47,6 +53,7 @@ private:
     DomvariModel &_model;
     QPointer<DomvariGatewayModel> _editItem;
     bool _accessChanged = false;
+    bool _isContested = false;
     // Children, as every input of a screen is.
     ui::ToggleSwitchWithLabel _externalAccessFlag{this};
     ui::ToggleSwitchWithLabel _statusLEDsOn{this};

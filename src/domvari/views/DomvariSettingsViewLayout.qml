@@ -78,12 +78,15 @@ BaseStatesViewLayout {
             }
 
             Hint {
-                text: Texts.get(root.view.statusLEDsOn.enabled ? "views.DomvariSettings.statusLEDs.hint" : "views.DomvariSettings.localOnly")
+                // Why the gateway's own settings are not offered, when they are not.
+                text: Texts.get(root.view.statusLEDsOn.enabled ? "views.DomvariSettings.statusLEDs.hint" : root.view.isContested ? "views.DomvariSettings.contested" : "views.DomvariSettings.localOnly")
             }
         }
 
         DHCPSettingsViewLayout {
             block: root.view.dhcpSettingsView
+            // The reason stands just above.
+            unavailableText: Texts.get(root.view.isContested ? "views.DomvariSettings.contested.short" : "views.DomvariSettings.localOnly")
         }
 
         FlatButtonSkin {
