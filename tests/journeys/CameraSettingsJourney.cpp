@@ -283,8 +283,12 @@ TEST_F(CameraSettings, TheTabKeyFollowsTheFormAndEnterNeverResets)
     key(Qt::Key_Return);
     pass(1s);
     EXPECT_EQ(site.hall.resets, 0);
+    // The screen made anew asks the camera again, and its form waits for the answer.
+    site.hall.setFault(sim::Fault::Slow);
     key(Qt::Key_Escape);
-    ASSERT_TRUE(active<CamSettingsView>());
+    site.hall.setFault(sim::Fault::None);
+    ASSERT_TRUE(active<CamSettingsView>() && active<CamSettingsView>()->waiting());
+    ASSERT_TRUE(within(10s, [this] { return !active<CamSettingsView>()->waiting(); }));
     EXPECT_TRUE(hasFocus("btn_reset")) << "back where the user was";
     EXPECT_TRUE(item("CamOrientation2")->property("checked").toBool()) << "the choice outlives the question";
 }

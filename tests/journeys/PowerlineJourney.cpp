@@ -402,9 +402,32 @@ TEST_F(PowerlineJourney, TheFocusComesBackToTheButtonThatOpenedAScreen)
     key(Qt::Key_Return);
     key(Qt::Key_Escape);
     EXPECT_TRUE(hasFocus("firmwareButton"));
-    key(Qt::Key_Escape);
-    ASSERT_TRUE(active<PLCView>());
+
+    // The carousel made anew asks for the adapters again, and Settings waits for the first of them.
+    const auto leaveWhileTheAdaptersAreAsked = [this] {
+        network.hallwayHost.setFault(sim::Fault::Slow);
+        key(Qt::Key_Escape);
+        network.hallwayHost.setFault(sim::Fault::None);
+        ASSERT_TRUE(active<PLCView>());
+        ASSERT_FALSE(isEnabled("btn_config"));
+    };
+    const auto answer = [this] {
+        clock.advance(sim::Device::SLOW_DELAY);
+        waitForPages();
+    };
+    leaveWhileTheAdaptersAreAsked();
+    answer();
     EXPECT_TRUE(hasFocus("btn_config"));
+
+    // Unless the user has gone on meanwhile.
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<PLCSettings>());
+    leaveWhileTheAdaptersAreAsked();
+    key(Qt::Key_Tab);
+    QQuickItem *chosen = window()->activeFocusItem();
+    answer();
+    EXPECT_EQ(window()->activeFocusItem(), chosen);
+    EXPECT_FALSE(hasFocus("btn_config"));
 }
 
 TEST_F(PowerlineJourney, EnterNeverRemovesAnAdapterButSpaceOnTheButtonDoes)

@@ -21,14 +21,17 @@ public:
     }
 
     bool isKeyboardInUse() const { return _keyboardInUse; }
+    /// The keys, clicks and touches that the window has had.
+    quint64 presses() const { return _presses; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            _keyboardInUse = true;
-        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
-            _keyboardInUse = false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+            _keyboardInUse = type == QEvent::KeyPress;
+            ++_presses;
+        }
         return false;
     }
 
@@ -42,6 +45,7 @@ private:
     }
 
     bool _keyboardInUse = false;
+    quint64 _presses = 0;
 };
 
 QRectF sceneRectOf(const QQuickItem &item)
@@ -59,6 +63,7 @@ FocusKeeper::FocusKeeper(QQuickItem *page) : _page(page)
 
 void FocusKeeper::follow(QQuickWindow *window)
 {
+    stopGivingBack();
     disconnect(_windowConnection);
     _window = window;
     if (!window)
@@ -109,6 +114,38 @@ bool FocusKeeper::isKeyboardInUse() const
 bool FocusKeeper::isKeyboardInUse(QQuickWindow *window)
 {
     return window && InputWatch::of(*window).isKeyboardInUse();
+}
+
+void FocusKeeper::giveBack(const FocusPlace &place)
+{
+    stopGivingBack();
+    if (!_window || !isKeyboardInUse())
+        return;
+    _toGiveBack = place;
+    _pressesBefore = InputWatch::of(*_window).presses();
+    tryGivingBack();
+    // What comes later is drawn: the pages of a list that has come, or a button enabled by them.
+    if (_toGiveBack)
+        _frames = connect(_window, &QQuickWindow::afterAnimating, this, &FocusKeeper::tryGivingBack);
+}
+
+void FocusKeeper::tryGivingBack()
+{
+    if (!_toGiveBack || !_window)
+        return;
+    // Meanwhile an item of the page, such as a form enabled by what it waited for, may take the focus by itself.
+    const QQuickItem *focused = _window->activeFocusItem();
+    const bool isElsewhere =
+        focused && focused != _page && !focused->isAncestorOf(_page) && !_page->isAncestorOf(focused);
+    if (!_page->isVisible() || isElsewhere || InputWatch::of(*_window).presses() != _pressesBefore
+        || _toGiveBack->giveTo(*_page))
+        stopGivingBack();
+}
+
+void FocusKeeper::stopGivingBack()
+{
+    _toGiveBack.reset();
+    disconnect(_frames);
 }
 
 void FocusKeeper::passOn()

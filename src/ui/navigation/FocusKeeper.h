@@ -3,6 +3,8 @@
 // page the focus is, so that a page made anew can give it back.
 #pragma once
 
+#include "ui/navigation/FocusPlace.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -20,6 +22,11 @@ public:
     bool isKeyboardInUse() const;
     static bool isKeyboardInUse(QQuickWindow *window);
 
+    /// While the keys are in use, gives the focus to the control at `place` on the page. Where there is none yet, as
+    /// when a button waits for the list that its screen asks for anew, the control that comes takes it, unless the
+    /// user presses a key or taps first, or another page takes the focus.
+    void giveBack(const FocusPlace &place);
+
 signals:
     /// The active focus has gone to an item on the page.
     void focusedOnPage();
@@ -30,6 +37,8 @@ private:
     void keepIfLost();
     void passOn();
     QQuickItem *nearestToLastPlace() const;
+    void tryGivingBack();
+    void stopGivingBack();
 
     QQuickItem *_page;
     QPointer<QQuickWindow> _window;
@@ -39,6 +48,10 @@ private:
     QRectF _place;
     bool _watching = false;
     QMetaObject::Connection _hiding;
+    /// Where the focus goes once there is a control, and how many keys and taps the window had had before.
+    std::optional<FocusPlace> _toGiveBack;
+    quint64 _pressesBefore = 0;
+    QMetaObject::Connection _frames;
 };
 
 } // namespace ui

@@ -53,9 +53,8 @@ void ViewPage::setHost(View *host)
 
 void ViewPage::giveFocusBack()
 {
-    if (const std::optional<FocusPlace> place = std::exchange(_focusToGiveBack, std::nullopt);
-        place && _focusKeeper->isKeyboardInUse())
-        place->giveTo(*this);
+    if (const std::optional<FocusPlace> place = std::exchange(_focusToGiveBack, std::nullopt))
+        _focusKeeper->giveBack(*place);
 }
 
 void ViewPage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -26,7 +26,7 @@ public:
     void setHost(View *host);
 
     /// Once the page is shown: while the user works by keys, the focus goes to the control where it was when the
-    /// screen was covered, and not to the page's first one.
+    /// screen was covered, and not to the page's first one; to a control that is not there yet once it comes.
     void giveFocusBack();
 
 signals:
