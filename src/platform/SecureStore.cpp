@@ -94,6 +94,7 @@ void SecureStore::load(const QByteArray &key, KeySource source)
     _key = key;
     _source = source;
     _state = State::Open;
+    _isWritten = true;
 }
 
 void SecureStore::giveUpOnFile(const StoreError &error)
@@ -110,6 +111,9 @@ std::optional<QByteArray> SecureStore::value(const QString &name) const
 
 void SecureStore::setValue(const QString &name, const QByteArray &value)
 {
+    // Signing in stores the same credentials at every start; writing them again would only wait for the disk.
+    if (const auto known = _values.constFind(name); _isWritten && known != _values.cend() && *known == value)
+        return;
     _values.insert(name, value);
     save();
 }
@@ -122,6 +126,7 @@ void SecureStore::remove(const QString &name)
 
 void SecureStore::save()
 {
+    _isWritten = false;
     if (_state == State::Keyless)
         return makeKey();
     if (_state != State::Open)
@@ -131,6 +136,7 @@ void SecureStore::save()
         if (!sealed)
             throw StoreError("the cipher failed");
         _file.write(header(_source) + *sealed);
+        _isWritten = true;
     } catch (const StoreError &error) {
         qCCritical(lc).nospace() << "Cannot write " << _file.path() << ": " << error.what();
     }

@@ -52,6 +52,8 @@ private:
     KeySource _source = KeySource::File;
     QByteArray _key;
     QMap<QString, QByteArray> _values;
+    /// Whether the file holds all of `_values`.
+    bool _isWritten = false;
 };
 
 } // namespace platform

@@ -27,6 +27,10 @@ void StoreFile::write(const QByteArray &content)
 {
     if (content.size() > MAX_SIZE)
         throw StoreError("the data are too large to be read back");
+    // Stores are written again after each answer of the cloud, mostly with what they hold already. Replacing the file
+    // then would change nothing but wait for the disk, which is slow on many a machine.
+    if (!_keepAside && holds(content))
+        return;
 
     QSaveFile file(_path);
     // commit() alone would not notice that the last, buffered bytes found no room.
@@ -38,6 +42,16 @@ void StoreFile::write(const QByteArray &content)
     if (!file.commit())
         throw StoreError(file.errorString());
     _keepAside = false;
+}
+
+bool StoreFile::holds(const QByteArray &content) const
+{
+    constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+    QFile file(_path);
+    const auto others = QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::WriteOther | QFile::ExeOther;
+    return file.size() == content.size() && (file.permissions() & (OWNER_ONLY | others)) == OWNER_ONLY
+           && file.open(QIODevice::ReadOnly) && file.read(content.size()) == content;
 }
 
 void StoreFile::remove()

@@ -35,6 +35,8 @@ public:
 
 private:
     void moveAside();
+    /// Whether the file is there with just these bytes, readable by the user alone.
+    bool holds(const QByteArray &content) const;
 
     QString _path;
     bool _keepAside = false;

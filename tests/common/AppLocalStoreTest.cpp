@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 using namespace common::AppLocalStore;
 
 namespace {
@@ -131,6 +133,39 @@ TEST_F(Secrets, AFullDiskLeavesTheLastGoodStore)
     EXPECT_EQ(log.count("Cannot write"), 1);
     restart();
     EXPECT_EQ(load("password"), "sesame");
+}
+
+TEST_F(Secrets, AValueThatIsStoredAlreadyLeavesTheFileAloneUnlessItsWriteHadFailed)
+{
+    // Each write puts a new file in the old one's place. While the old one is held open, the new one cannot get its
+    // number.
+    const auto isReplacedAfter = [this](const std::function<void()> &saving) {
+        QFile held(store);
+        EXPECT_TRUE(held.open(QIODevice::ReadOnly));
+        struct stat before
+        {
+        }, after{};
+        fstat(held.handle(), &before);
+        saving();
+        stat(qPrintable(store), &after);
+        return before.st_ino != after.st_ino;
+    };
+    log.allow("Cannot write");
+    save("userId", "anna");
+    save("password", "sesame");
+    EXPECT_FALSE(isReplacedAfter([] {
+        save("userId", "anna");
+        save("password", "sesame");
+    }));
+    EXPECT_TRUE(isReplacedAfter([] { save("password", "other"); }));
+
+    {
+        const test::FullDisk full;
+        save("password", "new");
+    }
+    EXPECT_TRUE(isReplacedAfter([] { save("password", "new"); }));
+    restart();
+    EXPECT_EQ(load("password"), "new");
 }
 
 /// Without `storage.dir`, as on a user's desktop.

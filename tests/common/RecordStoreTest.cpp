@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+#include <sys/stat.h>
+
 using namespace common;
 using testing::ElementsAre;
 namespace Amf3 = platform::Amf3;
@@ -151,6 +153,31 @@ TYPED_TEST(LocalStore, AFullDiskLeavesTheLastGoodFile)
     EXPECT_EQ(this->log.count("storeView error"), 1);
     EXPECT_THAT(this->reloaded(), ElementsAre("a"));
     EXPECT_EQ(this->storageFolder().entryList(QDir::Files).size(), 1);
+}
+
+TYPED_TEST(LocalStore, StoringWhatTheFileHoldsAlreadyLeavesItInPlace)
+{
+    // A write puts a new file in the old one's place, which cannot get the old one's number while that is held open.
+    const auto isReplacedAfter = [this](const std::function<void()> &storing) {
+        QFile held(this->path);
+        EXPECT_TRUE(held.open(QIODevice::ReadOnly));
+        struct stat before
+        {
+        }, after{};
+        fstat(held.handle(), &before);
+        storing();
+        stat(qPrintable(this->path), &after);
+        return before.st_ino != after.st_ino;
+    };
+    this->notes.add("a");
+    EXPECT_FALSE(isReplacedAfter([this] { this->notes.storeData(); }));
+    EXPECT_TRUE(isReplacedAfter([this] { this->notes.add("b"); }));
+
+    // Nor does it keep a file that others may read.
+    QFile::setPermissions(this->path, QFile::permissions(this->path) | QFile::ReadOther);
+    EXPECT_TRUE(isReplacedAfter([this] { this->notes.storeData(); }));
+    EXPECT_EQ(QFile::permissions(this->path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    EXPECT_THAT(this->reloaded(), ElementsAre("a", "b"));
 }
 
 TYPED_TEST(LocalStore, ClearingRemovesWhatIsStored)

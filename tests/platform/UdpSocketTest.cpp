@@ -79,4 +79,32 @@ TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)
     EXPECT_THAT(handovers, ElementsAre(1));
 }
 
+TEST_F(UdpSocketTest, ABatchTakesWhatWaitsWholeWithItsSendersAndAShortOneMeansNothingMoreWaits)
+{
+    // Loopback delivers at once, and no event is handled here, so nothing but the batch reads.
+    constexpr quint16 BATCH_PORT = PORT + 1;
+    UdpSocket batchSocket(nullptr, [](UdpSocket &) { FAIL() << "read by the event loop"; });
+    ASSERT_EQ(batchSocket.open(BATCH_PORT), 0);
+    QUdpSocket second;
+    ASSERT_TRUE(second.bind(QHostAddress::LocalHost));
+    const QByteArray large(60000, 'L');
+    for (int i = 0; i < UdpSocket::Batch::CAPACITY + 2; ++i)
+        (i % 2 ? second : sender)
+            .writeDatagram(i == 5 ? large : QByteArray::number(i), QHostAddress::LocalHost, BATCH_PORT);
+
+    UdpSocket::Batch batch;
+    ASSERT_EQ(batchSocket.receive(batch), UdpSocket::Batch::CAPACITY);
+    EXPECT_EQ(batch.datagram(0), "0");
+    EXPECT_EQ(batch.received(0).port, sender.localPort());
+    EXPECT_EQ(batch.received(0).address, QHostAddress(QHostAddress::LocalHost).toIPv4Address());
+    EXPECT_EQ(batch.datagram(1), "1");
+    EXPECT_EQ(batch.received(1).port, second.localPort());
+    EXPECT_EQ(batch.datagram(5), large);
+    EXPECT_EQ(batchSocket.receive(batch), 2);
+    EXPECT_EQ(batch.datagram(1), QByteArray::number(UdpSocket::Batch::CAPACITY + 1));
+    EXPECT_EQ(batchSocket.receive(batch), 0);
+    batchSocket.close();
+    EXPECT_EQ(batchSocket.receive(batch), 0);
+}
+
 } // namespace

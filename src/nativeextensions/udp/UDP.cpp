@@ -130,9 +130,11 @@ void UDP::onStatus(const QString &code, const QString &level)
     if (code == u"status") {
         QByteArray buffer;
         auto answer = _context->getLastPacketReceived(packetIdIn(level), buffer);
-        if (const auto event = answer ? SocketDataEvent::fromAnswer(std::move(*answer))
-                                      : SocketDataEvent::fromBuffer(std::move(buffer)))
+        if (const auto event = answer ? SocketDataEvent::fromAnswer(std::move(*answer), _lastSender)
+                                      : SocketDataEvent::fromBuffer(std::move(buffer), _lastSender)) {
+            _lastSender = event->srcAddress;
             emit data(*event);
+        }
     } else if (code == u"error") {
         emit udpError({level, _context->getLastError()});
     }

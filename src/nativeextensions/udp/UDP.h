@@ -72,6 +72,7 @@ private:
 
     platform::UdpExtension *_context;
     bool _relayed = false;
+    QString _lastSender;
 };
 
 } // namespace nativeextensions

@@ -7,11 +7,13 @@ namespace {
 
 /// The payload is what the reader has left. It stays in the memory of the record.
 std::optional<SocketDataEvent> eventOf(QByteArray &record, const platform::ByteReader &reader, QByteArrayView address,
-                                       int port)
+                                       int port, const QString &lastSender)
 {
     if (!reader.ok())
         return std::nullopt;
-    SocketDataEvent event{.srcAddress = QString::fromUtf8(address), .srcPort = port};
+    // A picture comes as dozens of datagrams from one sender, which then need no text of their own.
+    const bool isLastSender = QAnyStringView::equal(QUtf8StringView(address), lastSender);
+    SocketDataEvent event{.srcAddress = isLastSender ? lastSender : QString::fromUtf8(address), .srcPort = port};
     record.erase(record.cbegin(), record.cbegin() + reader.position());
     event.data = std::move(record);
     return event;
@@ -19,15 +21,15 @@ std::optional<SocketDataEvent> eventOf(QByteArray &record, const platform::ByteR
 
 } // namespace
 
-std::optional<SocketDataEvent> SocketDataEvent::fromAnswer(QByteArray record)
+std::optional<SocketDataEvent> SocketDataEvent::fromAnswer(QByteArray record, const QString &lastSender)
 {
     platform::ByteReader reader(record);
     const QByteArrayView address = reader.bytes(reader.bigEndian<qint32>());
     const int port = reader.bigEndian<qint32>();
-    return eventOf(record, reader, address, port);
+    return eventOf(record, reader, address, port, lastSender);
 }
 
-std::optional<SocketDataEvent> SocketDataEvent::fromBuffer(QByteArray record)
+std::optional<SocketDataEvent> SocketDataEvent::fromBuffer(QByteArray record, const QString &lastSender)
 {
     // Up to this size the buffer counts as not filled.
     constexpr qsizetype UNUSED_BUFFER_SIZE = 10;
@@ -38,7 +40,7 @@ std::optional<SocketDataEvent> SocketDataEvent::fromBuffer(QByteArray record)
     reader.skip(1);
     const QByteArrayView address = reader.bytes(addressSize);
     const int port = reader.littleEndian<quint16>();
-    return eventOf(record, reader, address, port);
+    return eventOf(record, reader, address, port, lastSender);
 }
 
 } // namespace nativeextensions

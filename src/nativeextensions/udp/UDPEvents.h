@@ -18,9 +18,10 @@ struct SocketDataEvent
     int dstPort = 0;
     QByteArray data;
 
-    // The two records of platform::UdpExtension::getLastPacketReceived(); none when they are cut short.
-    static std::optional<SocketDataEvent> fromAnswer(QByteArray record);
-    static std::optional<SocketDataEvent> fromBuffer(QByteArray record);
+    // The two records of platform::UdpExtension::getLastPacketReceived(); none when they are cut short. The sender of
+    // the datagram before, if it is the same, is shared rather than spelled out again.
+    static std::optional<SocketDataEvent> fromAnswer(QByteArray record, const QString &lastSender = {});
+    static std::optional<SocketDataEvent> fromBuffer(QByteArray record, const QString &lastSender = {});
 };
 
 struct UDPErrorEvent

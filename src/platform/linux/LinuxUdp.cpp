@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <cerrno>
@@ -96,27 +97,38 @@ void LinuxUdp::receive(UdpSocket &socket)
 int LinuxUdp::receiveWaiting(UdpSocket &socket)
 {
     int count = 0;
-    for (; count < MAX_DATAGRAMS_PER_TURN; ++count) {
-        const auto datagram = socket.receive(_buffer);
-        if (!datagram)
+    while (count < MAX_DATAGRAMS_PER_TURN) {
+        const int read = socket.receive(_batch);
+        count += read;
+        // All of them are taken out of the batch first: a listener may open an event loop that reads into it anew.
+        QVarLengthArray<QByteArray, UdpSocket::Batch::CAPACITY> records;
+        for (int index = 0; index < read; ++index)
+            records.append(recordOf(_batch.received(index), _batch.datagram(index)));
+        // A listener may suspend the service, or close the socket, whose later datagrams it would not have read.
+        for (qsizetype index = 0; index < records.size() && !_suspended && socket.isOpen(); ++index) {
+            _announced = std::move(records[index]);
+            // Only the newest datagram is kept, so one id serves them all.
+            emit status(QStringLiteral("status"), QStringLiteral("packet-0"));
+        }
+        if (read < UdpSocket::Batch::CAPACITY)
             break;
-        if (_suspended)
-            continue;
-        if (datagram->address != _lastSender.first)
-            _lastSender = {datagram->address, QHostAddress(datagram->address).toString().toLatin1()};
-
-        const QByteArray &sender = _lastSender.second;
-        QByteArray &record = _announced.emplace(8 + sender.size() + datagram->size, Qt::Uninitialized);
-        char *field = record.data();
-        qToBigEndian<qint32>(sender.size(), field);
-        field = std::copy(sender.begin(), sender.end(), field + 4);
-        qToBigEndian<qint32>(datagram->port, field);
-        std::copy_n(_buffer.data(), datagram->size, field + 4);
-
-        // Only the newest datagram is kept, so one id serves them all.
-        emit status(QStringLiteral("status"), QStringLiteral("packet-0"));
     }
     return count;
+}
+
+QByteArray LinuxUdp::recordOf(const UdpSocket::Received &datagram, QByteArrayView payload)
+{
+    if (datagram.address != _lastSender.first)
+        _lastSender = {datagram.address, QHostAddress(datagram.address).toString().toLatin1()};
+
+    const QByteArray &sender = _lastSender.second;
+    QByteArray record(8 + sender.size() + payload.size(), Qt::Uninitialized);
+    char *field = record.data();
+    qToBigEndian<qint32>(sender.size(), field);
+    field = std::copy(sender.begin(), sender.end(), field + 4);
+    qToBigEndian<qint32>(datagram.port, field);
+    std::copy(payload.begin(), payload.end(), field + 4);
+    return record;
 }
 
 std::optional<QByteArray> LinuxUdp::getLastPacketReceived(QStringView, QByteArray &)

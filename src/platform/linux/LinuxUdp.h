@@ -3,12 +3,9 @@
 
 #include "platform/HostResolver.h"
 #include "platform/UdpExtension.h"
-
-#include <array>
+#include "platform/linux/UdpSocket.h"
 
 namespace platform {
-
-class UdpSocket;
 
 /// Every socket that sends also receives. While suspended, what arrives is dropped.
 class LinuxUdp : public UdpExtension
@@ -40,6 +37,8 @@ private:
     void receive(UdpSocket &socket);
     /// How many datagrams were read.
     int receiveWaiting(UdpSocket &socket);
+    /// A datagram with its sender, as getLastPacketReceived() hands it over.
+    QByteArray recordOf(const UdpSocket::Received &datagram, QByteArrayView payload);
     void report(int errorNumber);
     void report(const QString &kind, const QString &text);
 
@@ -49,7 +48,7 @@ private:
     bool _suspended = false;
     QString _lastError;
 
-    std::array<char, 65536> _buffer;
+    UdpSocket::Batch _batch;
     std::optional<QByteArray> _announced;
     /// A stream comes from one sender, whose address need not be spelled out for each datagram.
     std::pair<quint32, QByteArray> _lastSender{0, "0.0.0.0"};

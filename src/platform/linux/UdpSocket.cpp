@@ -72,6 +72,31 @@ std::optional<UdpSocket::Received> UdpSocket::receive(std::span<char> buffer)
     return Received{size, ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
 }
 
+UdpSocket::Batch::Batch() : _bytes(std::make_unique_for_overwrite<char[]>(CAPACITY * ROOM))
+{
+    for (int index = 0; index < CAPACITY; ++index) {
+        _vectors[index] = {room(index), ROOM};
+        msghdr &header = _headers[index].msg_hdr;
+        header.msg_iov = &_vectors[index];
+        header.msg_iovlen = 1;
+        header.msg_name = &_senders[index];
+    }
+}
+
+int UdpSocket::receive(Batch &batch)
+{
+    // Each call writes back the lengths that the kernel changed.
+    for (int index = 0; index < Batch::CAPACITY; ++index)
+        batch._headers[index].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+    const int count = recvmmsg(_descriptor, batch._headers.data(), Batch::CAPACITY, 0, nullptr);
+    batch._size = std::max(count, 0);
+    for (int index = 0; index < batch._size; ++index) {
+        const sockaddr_in &from = batch._senders[index];
+        batch._received[index] = {batch._headers[index].msg_len, ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
+    }
+    return batch._size;
+}
+
 void UdpSocket::close()
 {
     if (_descriptor < 0)

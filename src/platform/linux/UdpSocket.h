@@ -5,7 +5,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -32,9 +37,39 @@ public:
     int open(quint16 port);
     int send(QByteArrayView bytes, quint32 address, quint16 port);
 
+    /// Room for the datagrams that one system call reads: a burst of a camera's picture costs two calls instead of a
+    /// call for each datagram, which is what costs most where entering the kernel is dear.
+    class Batch
+    {
+    public:
+        static constexpr int CAPACITY = 16;
+
+        Batch();
+        int size() const { return _size; }
+        const Received &received(int index) const { return _received[index]; }
+        QByteArrayView datagram(int index) const { return {room(index), _received[index].size}; }
+
+    private:
+        friend class UdpSocket;
+        /// Each datagram may be as long as UDP allows.
+        static constexpr qsizetype ROOM = 65536;
+        char *room(int index) const { return _bytes.get() + index * ROOM; }
+
+        /// Left uninitialised, so that only the pages that datagrams reach take memory.
+        std::unique_ptr<char[]> _bytes;
+        std::array<mmsghdr, CAPACITY> _headers{};
+        std::array<iovec, CAPACITY> _vectors{};
+        std::array<sockaddr_in, CAPACITY> _senders{};
+        std::array<Received, CAPACITY> _received{};
+        int _size = 0;
+    };
+
     /// None when nothing waits, or the socket is closed.
     std::optional<Received> receive(std::span<char> buffer);
+    /// Fills the batch with what waits, up to its capacity; fewer mean that nothing more waited. Gives how many.
+    int receive(Batch &batch);
     void close();
+    bool isOpen() const { return _descriptor >= 0; }
 
     /// Stops watching for that long and then calls the reader, which decides whether to watch again. Nothing once
     /// closed.
