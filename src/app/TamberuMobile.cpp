@@ -146,16 +146,21 @@ void TamberuMobile::onBackKey(LifeCycle::BackKey key)
     if (stack->isChangePending() || (stack->isTransitioning() && !isAtBottom))
         return;
     ui::View *view = stack->activeView();
-    if (key == LifeCycle::BackKey::Escape && view->takeEscape())
-        return;
+    if (key == LifeCycle::BackKey::Escape) {
+        if (view->takeEscape())
+            return;
+        // At the root Escape has nowhere to go: on a desktop it would close the window, and with it what was typed.
+        // Nor is it Back for the screen, which would forget it as the one to come back to.
+        if (isAtBottom)
+            return;
+    }
     emit view->backKeyPressed();
     if (stack->isChangePending())
         return; // the screen has answered the key itself
     if (!isAtBottom)
         stack->popView();
-    else if (key == LifeCycle::BackKey::Back)
+    else
         LifeCycle::getInstance()->exit();
-    // Escape at the root has nowhere to go: on a desktop it would close the window, and with it what was typed.
 }
 
 } // namespace app

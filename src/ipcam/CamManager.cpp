@@ -174,7 +174,10 @@ void CamManager::handlerRemoteConnectionEvent(const IPCamRemoteConnectionEvent &
     cam->setServers(event.servers);
     cam->setIp(event.remoteAddress);
     cam->setPort(event.remotePort);
-    cam->setConnectionType(type);
+    if (type == ConnectionType::Off)
+        cam->setUnreachable();
+    else
+        cam->setConnectionType(type);
 
     _relayTimer.reset();
     if (type == ConnectionType::P2p) {

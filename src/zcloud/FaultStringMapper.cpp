@@ -6,6 +6,7 @@ namespace zcloud::FaultStringMapper {
 namespace {
 
 constexpr auto CONNECTION = "errors.zcloud.connection";
+constexpr auto BAD_CREDENTIALS = "zumrak.auth.error.badCredentials";
 
 const char *keyOf(const common::Fault &fault)
 {
@@ -14,7 +15,7 @@ const char *keyOf(const common::Fault &fault)
             return "errors.zcloud.auth.disabled";
         if (fault.rootCause == "zumrak.auth.error.locked")
             return "errors.zcloud.auth.locked";
-        if (fault.rootCause == "zumrak.auth.error.badCredentials")
+        if (fault.rootCause == BAD_CREDENTIALS)
             return "errors.zcloud.auth.badCredentials";
         return "errors.zcloud.authentication";
     }
@@ -35,6 +36,11 @@ QString errorString(const common::Fault &fault)
 bool blamesConnection(const common::Fault &fault)
 {
     return !fault.code.isEmpty() && fault.code != "200" && qstrcmp(keyOf(fault), CONNECTION) == 0;
+}
+
+bool refusesCredentials(const common::Fault &fault)
+{
+    return fault.code == "403" && fault.rootCause == BAD_CREDENTIALS;
 }
 
 } // namespace zcloud::FaultStringMapper

@@ -123,7 +123,7 @@ TEST_F(MainStackTest, DeleteModeRemovesOnApplyAndRestoresOnCancel)
     for (const char *name : {"A", "B", "C"})
         tap(name);
     EXPECT_FALSE(shows("lbl_empty"));
-    tap("Apply");
+    tap("Remove");
     EXPECT_TRUE(shows("lbl_empty"));
     savePicture("dashboard-empty");
 
@@ -156,7 +156,7 @@ TEST_F(MainStackTest, TheKeyboardRemovesATile)
     key(Qt::Key_Delete);
     key(Qt::Key_Delete);
     tabTo("buttonApply");
-    key(Qt::Key_Return);
+    key(Qt::Key_Space);
     EXPECT_EQ(manager()->deletedTiles().size(), 1);
     EXPECT_TRUE(shows("A") && !shows("B"));
 }

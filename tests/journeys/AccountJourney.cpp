@@ -171,19 +171,36 @@ TEST_F(AccountJourney, TourOfASignInThatTheCloudLeavesUnanswered)
 
 TEST_F(AccountJourney, OnlyAPasswordThatTheCloudRefusedIsSelectedForRetyping)
 {
+    using enum sim::Account::State;
     const auto selection = [this] {
         return item("password")->property("input").value<QObject *>()->property("selectedText").toString();
     };
+    struct Case
+    {
+        sim::Account::State account;
+        sim::Fault cloud;
+        const char *password;
+        const char *message;
+        bool isSelected;
+    };
+    const Case cases[] = {
+        {Active, sim::Fault::Refusing, PASSWORD, "error.zcloud.gateway.unreachable", false},
+        {Active, sim::Fault::None, "not my password", "errors.zcloud.auth.badCredentials", true},
+        {Locked, sim::Fault::None, PASSWORD, "errors.zcloud.auth.locked", false},
+        {Disabled, sim::Fault::None, PASSWORD, "errors.zcloud.auth.disabled", false},
+        // A refusal with a cause that this version does not know, and one with no cause at all.
+        {Expired, sim::Fault::None, PASSWORD, "errors.zcloud.authentication", false},
+        {Barred, sim::Fault::None, PASSWORD, "errors.zcloud.authentication", false},
+    };
     launch();
-    home.cloud.setFault(sim::Fault::Refusing);
-    submitLogin(USER_ID, PASSWORD);
-    EXPECT_EQ(textOf("errorLabel"), text("error.zcloud.gateway.unreachable"));
-    EXPECT_EQ(selection(), "");
-
-    home.cloud.setFault(sim::Fault::None);
-    submitLogin(USER_ID, "not my password");
-    EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.auth.badCredentials"));
-    EXPECT_EQ(selection(), common::Utils::isDesktop() ? "not my password" : "");
+    for (const Case &refusal : cases) {
+        SCOPED_TRACE(refusal.message);
+        home.cloud.account().state = refusal.account;
+        home.cloud.setFault(refusal.cloud);
+        submitLogin(USER_ID, refusal.password);
+        EXPECT_EQ(textOf("errorLabel"), text(refusal.message));
+        EXPECT_EQ(selection(), refusal.isSelected && common::Utils::isDesktop() ? refusal.password : "");
+    }
 }
 
 TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackLeadsOut)
@@ -421,9 +438,7 @@ TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)
     EXPECT_FALSE(shows("changePassword") || shows("logout"));
 }
 
-} // namespace
-
-TEST_F(AccountJourney, EscapeLeavesTheLoginScreenWithWhatWasTyped)
+TEST_F(AccountJourney, EscapeKeepsTheLoginScreenWithWhatWasTyped)
 {
     launch();
     type(USER_ID);
@@ -432,3 +447,5 @@ TEST_F(AccountJourney, EscapeLeavesTheLoginScreenWithWhatWasTyped)
     EXPECT_TRUE(active<LoginView>());
     EXPECT_EQ(textOf("userId"), USER_ID);
 }
+
+} // namespace

@@ -383,6 +383,10 @@ TEST_F(CameraLive, TourOfSilentRelaysAndASilentStream)
     EXPECT_EQ(item("stateIcon")->property("name"), "extra/Offline");
     tourStop("camera-live-offline");
     tap("buttonClose");
+    tap("btn_remove");
+    EXPECT_EQ(item("picture")->property("lit"), QVariant(false)) << "the question shows the camera as it is";
+    tourStop("camera-remove-unreachable");
+    tap("buttonCancel");
     nextPage();
     tap("camPage");
     EXPECT_TRUE(showsWithin(31s, text("views.cam.CamFullScreenView.timeout")));

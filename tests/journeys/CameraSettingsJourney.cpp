@@ -223,6 +223,7 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     startWith(site.hall, 90);
     openSettings();
     tapIntoQuestionAbout("btn_reset", "Reset");
+    EXPECT_EQ(item("picture")->property("lit"), QVariant(true)) << "the camera has just answered";
     tourStop("camera-reset");
     tap("buttonCancel");
     pass(1s);
@@ -238,6 +239,7 @@ TEST_F(CameraSettings, TourOfResettingAndRemoving)
     EXPECT_EQ(home.cloudCameras.named("Porch")["rotation"].toString(), "0");
 
     tapIntoQuestionAbout("btn_remove", "Remove");
+    EXPECT_EQ(item("picture")->property("lit"), QVariant(true));
     tourStop("camera-remove");
     back();
     tap("btn_remove");

@@ -40,6 +40,7 @@ TEST_F(GatewayJourney, TourOfTheGateways)
     startWithGateways();
     EXPECT_EQ(textOf("gatewayName"), "Town house");
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.local"));
+    EXPECT_EQ(item("gatewayPicture")->property("lit"), QVariant(true));
     tourStop("gateways-local");
 
     nextPage();
@@ -49,6 +50,7 @@ TEST_F(GatewayJourney, TourOfTheGateways)
     nextPage();
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.gatewayStatusOffline"));
     EXPECT_EQ(model().selectedItem(), gateway(OFFLINE));
+    EXPECT_EQ(item("gatewayPicture")->property("lit"), QVariant(false)) << "its status lights are dark";
     tourStop("gateways-offline");
 
     gateways.records.clear();
@@ -287,6 +289,27 @@ TEST_F(GatewayJourney, AFailedLoadBlamesTheConnectionOnlyWhenTheCloudDidNotAnswe
     tourStop("gateways-load-unanswered");
 }
 
+TEST_F(GatewayJourney, AFailedLoadShowsAllItSaysAndItsRefreshAboveTheBarOfAPhoneInBothLanguages)
+{
+    log.allow("Command failed|could not be loaded");
+    for (const char *language : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(language));
+        set("storage.dir", homeFolder().filePath(language));
+        useDevice("android-phone");
+        heldBack = nullptr;
+        startWhileTheCloudHoldsBack(QString("/users/*/dv/gateways/") + OFFLINE);
+        ASSERT_TRUE(shows("retryLoading"));
+        for (int turn = 0; turn < 2; ++turn, rotate())
+            EXPECT_TRUE(isInView("noGateways")) << window()->width() << "x" << window()->height();
+
+        // Where it cannot fit, it scrolls.
+        resize({320, 320});
+        scrollIntoView("retryLoading");
+        EXPECT_TRUE(isInView("retryLoading"));
+    }
+}
+
 TEST_F(GatewayJourney, TourOfAFirstLoadThatFailsAndARefreshThatTriesAgain)
 {
     log.allow("Command failed|could not be loaded");
@@ -319,6 +342,7 @@ TEST_F(GatewayJourney, TourOfASearchThatRestsInTheBackgroundAndWithoutANetwork)
     common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Off);
     EXPECT_FALSE(search->started());
     EXPECT_EQ(textOf("infoText"), text("views.DomvariItem.noInternetConnection"));
+    EXPECT_EQ(item("gatewayPicture")->property("lit"), QVariant(false)) << "out of reach, its lights are dark";
     EXPECT_TRUE(shows(text("views.DomvariCarousel.connection.off.short"))
                 && !shows(text("views.DomvariCarousel.connection.wifi.short")));
     tourStop("gateways-no-network");

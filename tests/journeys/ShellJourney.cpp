@@ -1,9 +1,11 @@
 #include "common/utils/Utils.h"
+#include "ipcam/views/CamView.h"
 #include "journeys/Journey.h"
 
 #include "platform/SystemBrowser.h"
 #include "support/Programs.h"
 #include "tile/TileManager.h"
+#include "tile/persistence/ApplicationPersistenceManager.h"
 #include "tile/views/HomeView.h"
 #include "tile/views/StartView.h"
 
@@ -191,6 +193,25 @@ TEST_F(ShellJourney, EscapeGoesBackAndCtrlQQuits)
     EXPECT_EQ(exitRequests, 1);
 }
 
+TEST_F(ShellJourney, EscapeAtTheBottomOfTheStackDoesNothingAtAllWhereBackLeaves)
+{
+    useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><dv><disabled>true</disabled></dv></tiles>");
+    start();
+    ASSERT_TRUE(active<ipcam::CamView>());
+    auto *stored = tile::ApplicationPersistenceManager::getInstance();
+    const std::optional<QString> shown = stored->viewName();
+    ASSERT_TRUE(shown.has_value() && !shown->isEmpty());
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(active<ipcam::CamView>());
+    EXPECT_EQ(stored->viewName(), shown) << "the screen heard no Back";
+    EXPECT_EQ(exitRequests, 0);
+
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(stored->viewName(), QString());
+    EXPECT_EQ(exitRequests, 1);
+}
+
 TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
 {
     const auto focusIsOnAButton = [this] {
@@ -209,10 +230,38 @@ TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
     EXPECT_TRUE(hasFocus("plcLib")) << "the one before, where none follows";
 
     tabTo("buttonApply");
-    key(Qt::Key_Return);
+    key(Qt::Key_Space);
     EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
     EXPECT_TRUE(focusIsOnAButton()) << "the bar that had it is gone";
     EXPECT_EQ(TileManager::getInstance()->deletedTiles().size(), 2);
+}
+
+TEST_F(ShellJourney, EnterRemovesNoTileAndTheRemoveButtonDoes)
+{
+    const auto removed = [] { return TileManager::getInstance()->deletedTiles().size(); };
+    startAtTheDashboard();
+    ASSERT_SOON(shows("ipcam"));
+    holdTile("plcLib");
+    tap("ipcam");
+    ASSERT_FALSE(shows("ipcam"));
+    EXPECT_EQ(textOf("buttonApply"), text("components.ButtonApply.remove"));
+    EXPECT_EQ(item("buttonApply")->property("styleName"), "Remove");
+
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        key(enter);
+        tabTo("buttonApply");
+        key(enter);
+        EXPECT_TRUE(TileManager::getInstance()->isInDeleteState()) << enter;
+        EXPECT_EQ(removed(), 0) << enter;
+    }
+    key(Qt::Key_Space);
+    EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
+    EXPECT_EQ(removed(), 1);
+
+    holdTile("plcLib");
+    tap("domvari");
+    tap("buttonApply");
+    EXPECT_EQ(removed(), 2);
 }
 
 TEST_F(ShellJourney, TheWindowKeepsItsMinimumWhereNoWindowManagerHoldsIt)

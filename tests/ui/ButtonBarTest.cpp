@@ -72,6 +72,22 @@ TEST_F(ButtonBarTest, APickByTapOrArrowKeySetsTheValueBeforeListenersHearOfIt)
     EXPECT_THAT(texts(), ElementsAre("Upright", "Right", "Left"));
 }
 
+TEST_F(ButtonBarTest, ARowWithNothingChosenIsReachedByTabAtItsFirstButton)
+{
+    // The items come straight into the list, past the bar, which would have chosen the first one.
+    bar.items()->setItems(
+        {new BarData("Upright", 0, "CamOrientation1", &bar), new BarData("Right", 90, "CamOrientation2", &bar)});
+    ASSERT_EQ(bar.selectedIndex(), -1);
+    showQml("Item { id: root; property var choice; StyledButtonBarLayout { width: 300; bar: root.choice } }",
+            {{"choice", QVariant::fromValue(&bar)}});
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("CamOrientation1"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(bar.selectedValue(), 90);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("CamOrientation2")) << "the only stop, now at the choice";
+}
+
 TEST_F(ButtonBarTest, OutsideABarOnlyARowGetsDividers)
 {
     showQml(R"(Column {

@@ -1,6 +1,9 @@
+#include "common/utils/LocalizationUtils.h"
 #include "support/window/ScreenTest.h"
 #include "ui/example/ProfileView.h"
 #include "ui/forms/DatePickerView.h"
+
+#include <QScopeGuard>
 
 #include <ctime>
 
@@ -154,6 +157,47 @@ TEST_P(PickerTest, TheChosenDayHoldsInEveryTimeZone)
         EXPECT_EQ(textOf("birthday"), "1. Mai 1985") << zone;
         EXPECT_EQ(form->birthday->value(), "1985-05-01T12:00:00Z") << zone;
     }
+}
+
+TEST_P(PickerTest, TheMonthsAreNamedInTheLanguageOfTheTexts)
+{
+    struct Case
+    {
+        const char *locale;
+        const char *january;
+        bool isMonthFirst;
+    };
+    // Austrian German keeps its own months, and a language without texts takes those of the English texts.
+    for (const Case &expected :
+         {Case{"de_AT", "Jänner", false}, Case{"fr_FR", "January", true}, Case{"en_GB", "January", false}}) {
+        useLanguage(expected.locale);
+        EXPECT_EQ(ui::DatePickerView::monthNames().first(), expected.january) << expected.locale;
+        EXPECT_EQ(ui::DatePickerView::isMonthFirst(), expected.isMonthFirst) << expected.locale;
+    }
+
+    // LANGUAGE=de where no locale is set, as in a bare session: the texts are German, and so is all among them.
+    const auto readEnvironment = [] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QLocale::setDefault(QLocale::system());
+    };
+    qputenv("LANGUAGE", "de");
+    readEnvironment();
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("LANGUAGE");
+        readEnvironment();
+        useLanguage("en_US");
+    });
+    ASSERT_EQ(QLocale().language(), QLocale::C);
+    ASSERT_EQ(common::LocalizationUtils::getString("components.ButtonApply.label"), "Übernehmen");
+    const ProfileView *form = showForm();
+    tap("birthday");
+    EXPECT_LT(placeOf("day").x(), placeOf("month").x());
+    tap("Mai");
+    active<ui::DatePickerView>()->select(1985, 5, 1);
+    tap("Übernehmen");
+    EXPECT_EQ(textOf("birthday"), "1. Mai 1985");
+    EXPECT_EQ(form->birthday->value(), "1985-05-01T12:00:00Z");
 }
 
 } // namespace

@@ -53,4 +53,11 @@ bool hasString(const QString &key)
     return !find(key).isEmpty();
 }
 
+QLocale locale()
+{
+    const QLocale users;
+    const QLocale texts(platform::TextBundles::getInstance()->localeChain().first());
+    return users.language() == texts.language() ? users : texts;
+}
+
 } // namespace common::LocalizationUtils

@@ -1,6 +1,7 @@
 // Looks up every text that the user sees.
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 namespace common::LocalizationUtils {
@@ -11,5 +12,10 @@ QString getString(const QString &key, const QStringList &parameters = {});
 
 /// Whether getString() knows the key; for keys that a peer has sent.
 bool hasString(const QString &key);
+
+/// The locale of what stands among the texts: month names, dates, the order of names. It is the user's own where that
+/// speaks the language of the texts, so that an Austrian reads "Jänner", and otherwise the locale of the texts: with
+/// LANGUAGE=de and no locale set, German texts have German months.
+QLocale locale();
 
 } // namespace common::LocalizationUtils

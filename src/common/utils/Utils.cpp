@@ -29,7 +29,7 @@ constexpr struct
 
 QString DateFormatter::format(const QDateTime &date) const
 {
-    return QLocale().toString(date.toLocalTime(), pattern);
+    return LocalizationUtils::locale().toString(date.toLocalTime(), pattern);
 }
 
 Utils::Utils()

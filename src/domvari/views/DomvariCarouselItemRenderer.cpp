@@ -91,7 +91,7 @@ QString DomvariCarouselItemRenderer::gatewayId() const
 
 bool DomvariCarouselItemRenderer::statusLightsOn() const
 {
-    return !_gateway->statusLEDsOff();
+    return !_gateway->statusLEDsOff() && badge() != Badge::Offline;
 }
 
 bool DomvariCarouselItemRenderer::mustDisplayID() const

@@ -49,7 +49,8 @@ public:
     Badge badge() const;
     bool deviceEnabled() const;
     QString errorString() const;
-    /// Whether the gateway's drawing shows its status LEDs lit: only while they are on.
+    /// Whether the gateway's drawing shows its status LEDs lit: only while they are on, and not while the card shows
+    /// the gateway out of reach or offline.
     bool statusLightsOn() const;
 
     /// The cloud has told the gateway's status, or it was found on the local network.

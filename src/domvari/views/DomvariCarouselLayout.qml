@@ -88,6 +88,8 @@ BaseStatesViewLayout {
 
         objectName: "noGateways"
         visible: root.view.carousel.count === 0 && !root.view.waiting && root.view.infoText === ""
+        // Under a banner on a phone on its side, the Refresh button stays above the bar.
+        room: root.scroller.height - 2 * root.padding
         iconName: "picture/icoDomvariDashBoard"
         heading: Texts.get(texts[0])
         text: Texts.get(texts[1])

@@ -108,6 +108,7 @@ void CamData::takeOver(const CamData &other)
     setOrder(other._order);
     setRotation(other._rotation);
     setConnectionType(other._connectionType);
+    common::assign(this, _unreachable, other._unreachable, &CamData::unreachableChanged);
     setIp(other._ip);
     setPort(other._port);
     setServers(other._servers);
@@ -139,8 +140,17 @@ void CamData::setRotation(int degrees)
 
 void CamData::setConnectionType(ConnectionType type)
 {
-    if (type >= ConnectionType::Off && type <= ConnectionType::Relay)
-        common::assign(this, _connectionType, type, &CamData::connectionTypeChanged);
+    if (type < ConnectionType::Off || type > ConnectionType::Relay)
+        return;
+    common::assign(this, _connectionType, type, &CamData::connectionTypeChanged);
+    if (type != ConnectionType::Off)
+        common::assign(this, _unreachable, false, &CamData::unreachableChanged);
+}
+
+void CamData::setUnreachable()
+{
+    setConnectionType(ConnectionType::Off);
+    common::assign(this, _unreachable, true, &CamData::unreachableChanged);
 }
 
 void CamData::setParameters(const DevParametersPtr &block)

@@ -34,6 +34,7 @@ class CamData : public QObject, public common::IPersistedData
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(QDateTime pictureDate READ pictureDate WRITE setPictureDate NOTIFY pictureDateChanged)
     Q_PROPERTY(ConnectionType connectionType READ connectionType WRITE setConnectionType NOTIFY connectionTypeChanged)
+    Q_PROPERTY(bool unreachable READ isUnreachable NOTIFY unreachableChanged)
     Q_PROPERTY(uint order READ order WRITE setOrder NOTIFY orderChanged)
     Q_PROPERTY(int rotation READ rotation WRITE setRotation NOTIFY rotationChanged)
     Q_PROPERTY(QString ip READ ip WRITE setIp NOTIFY ipChanged)
@@ -97,7 +98,13 @@ public:
     void setRotation(int degrees);
 
     ConnectionType connectionType() const { return _connectionType; }
+    /// A road other than Off is an answer, so the camera is no longer unreachable.
     void setConnectionType(ConnectionType type);
+    /// The last try to reach the camera failed, and it has not been reached since. Until the first try nothing is
+    /// known, and it does not count as unreachable.
+    bool isUnreachable() const { return _unreachable; }
+    /// Also takes its road off.
+    void setUnreachable();
     /// Empty while the camera has not been reached.
     QString ip() const { return _ip; }
     void setIp(const QString &ip) { common::assign(this, _ip, ip, &CamData::ipChanged); }
@@ -121,6 +128,7 @@ signals:
     void orderChanged();
     void rotationChanged();
     void connectionTypeChanged();
+    void unreachableChanged();
     void ipChanged();
     void portChanged();
     void serversChanged();
@@ -141,6 +149,7 @@ private:
     int _rotation = 0;
 
     ConnectionType _connectionType = ConnectionType::Off;
+    bool _unreachable = false;
     QString _ip;
     quint16 _port = 0;
     CamServers _servers;

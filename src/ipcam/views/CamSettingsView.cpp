@@ -50,6 +50,7 @@ CamSettingsView::CamSettingsView(Purpose purpose) : _manager(CamManager::getInst
     connect(&_wrongPasswordDelay, &Timer::completed, this,
             [this] { pushView(ui::viewOf<WrongPasswordView>(), data()); });
     connect(&_failureDelay, &Timer::completed, this, [this] {
+        _job.cam->setUnreachable();
         pushView(ui::viewOf<UnableToConnectToDeviceView>(), QVariant::fromValue(_job),
                  _job.kind == CamSettingsJob::Read ? READ_PARAMETERS : WRITE_PARAMETERS);
     });

@@ -28,6 +28,7 @@ void CamQuestion::onAddedToStage()
     if (const auto cam = dataAs<CamPtr>()) {
         setDeviceLabel(_questionKey.isEmpty() ? cam->name() : getString(_questionKey, {cam->name()}));
         setDeviceInfo(cam->deviceInfo());
+        setDeviceLit(!cam->isUnreachable());
     }
 }
 

@@ -38,7 +38,10 @@ HomeViewSkin {
             Layout.fillWidth: true
             active: root.deleting
 
-            BarCancelApply {}
+            // Apply removes the tiles that were tapped away, so it bears that name, and Enter does not press it.
+            BarCancelApply {
+                applyPurpose: "Remove"
+            }
         }
     ]
 

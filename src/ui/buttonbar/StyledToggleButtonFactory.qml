@@ -12,6 +12,20 @@ Repeater {
 
     model: bar.items
 
+    // The Tab key's one stop: the choice made, or where none is, the first button that can be chosen.
+    function isStop(index: int): bool {
+        const chosen = bar.selectedIndex
+        const shown = count
+        if (chosen >= 0 && chosen < shown)
+            return index === chosen
+        for (let other = 0; other < index; ++other) {
+            const button = itemAt(other)
+            if (button && button.enabled)
+                return false
+        }
+        return true
+    }
+
     function pickByKey(index: int) {
         const button = itemAt(index)
         if (!button || !button.enabled)
@@ -37,9 +51,9 @@ Repeater {
         // The bar decides what is selected: a second tap must not leave it without a choice.
         checkable: false
         checked: index === root.bar.selectedIndex
-        // One stop for the Tab key, at the choice made, and the arrow keys move the choice. Qt keeps a focused
-        // button a stop until the focus leaves it.
-        focusPolicy: checked || activeFocus ? Qt.TabFocus : Qt.NoFocus
+        // One stop for the Tab key, and the arrow keys move the choice. Qt keeps a focused button a stop until the
+        // focus leaves it.
+        focusPolicy: root.isStop(index) && enabled || activeFocus ? Qt.TabFocus : Qt.NoFocus
         onClicked: root.bar.pick(index)
         Keys.onLeftPressed: root.pickByKey(index - 1)
         Keys.onRightPressed: root.pickByKey(index + 1)

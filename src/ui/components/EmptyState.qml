@@ -7,6 +7,7 @@ import Tamberu.Ui
 ColumnLayout {
     id: root
 
+    default property alias actions: words.data
     property alias iconName: picture.name
     property alias heading: heading.text
     property alias text: label.text
@@ -14,6 +15,9 @@ ColumnLayout {
     property bool busy
     // On a phone on its side the words and the buttons need the room.
     readonly property bool low: Window.height < 480
+    // The height that it may take. Where the words and the buttons would not fit below the picture, the picture gives
+    // way to them.
+    property real room: Infinity
 
     spacing: low ? Theme.grid : Theme.margin
 
@@ -33,20 +37,26 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: drawingScale * viewSize.width
         Layout.preferredHeight: drawingScale * viewSize.height
-        visible: !root.busy && name !== ""
+        visible: !root.busy && name !== "" && Layout.preferredHeight + root.spacing + words.implicitHeight <= root.room
         color: Theme.muted
     }
 
-    Heading {
-        id: heading
-        visible: text !== ""
-        horizontalAlignment: Text.AlignHCenter
-    }
+    ColumnLayout {
+        id: words
+        Layout.fillWidth: true
+        spacing: root.spacing
 
-    Label {
-        id: label
-        visible: text !== ""
-        lineHeight: 1.15
-        horizontalAlignment: Text.AlignHCenter
+        Heading {
+            id: heading
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Label {
+            id: label
+            visible: text !== ""
+            lineHeight: 1.15
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/forms/DatePicker.h"
 
 #include "common/utils/DateTimeISO8601.h"
+#include "common/utils/LocalizationUtils.h"
 #include "ui/forms/DatePickerView.h"
 
 #include <QLocale>
@@ -38,7 +39,7 @@ QDate DatePicker::dayOf(const QString &value)
 
 QString DatePicker::labelOf(const QString &value) const
 {
-    const QLocale locale;
+    const QLocale locale = common::LocalizationUtils::locale();
     return locale.toString(dayOf(value), mediumDateFormat(locale));
 }
 

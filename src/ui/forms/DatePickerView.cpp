@@ -1,9 +1,8 @@
 #include "ui/forms/DatePickerView.h"
 
 #include "common/utils/Assign.h"
+#include "common/utils/LocalizationUtils.h"
 #include "platform/Clock.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -34,15 +33,16 @@ DatePickerView::DatePickerView(DatePicker *field, const QString &title)
 
 QStringList DatePickerView::monthNames()
 {
+    const QLocale locale = common::LocalizationUtils::locale();
     QStringList names;
     for (int month = 1; month <= MONTHS; ++month)
-        names.append(QLocale().standaloneMonthName(month));
+        names.append(locale.standaloneMonthName(month));
     return names;
 }
 
 bool DatePickerView::isMonthFirst()
 {
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    const QString format = common::LocalizationUtils::locale().dateFormat(QLocale::ShortFormat);
     return format.indexOf(u'M') < format.indexOf(u'd');
 }
 

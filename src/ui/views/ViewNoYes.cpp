@@ -14,6 +14,11 @@ void ViewNoYes::setDefaultImage(const QString &fileName)
     common::assign(this, _defaultImage, fileName, &ViewNoYes::defaultImageChanged);
 }
 
+void ViewNoYes::setDeviceLit(bool lit)
+{
+    common::assign(this, _deviceLit, lit, &ViewNoYes::deviceLitChanged);
+}
+
 void ViewNoYes::setDeviceLabel(const QString &label)
 {
     common::assign(this, _deviceLabel, label, &ViewNoYes::deviceLabelChanged);

@@ -16,6 +16,7 @@ class ViewNoYes : public ui::BaseStatesView
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(QObject *deviceInfo READ deviceInfo NOTIFY deviceInfoChanged)
     Q_PROPERTY(QString defaultImage READ defaultImage NOTIFY defaultImageChanged)
+    Q_PROPERTY(bool deviceLit READ isDeviceLit NOTIFY deviceLitChanged)
     Q_PROPERTY(QString deviceLabel READ deviceLabel NOTIFY deviceLabelChanged)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
     Q_PROPERTY(QString yesPurpose READ yesPurpose CONSTANT)
@@ -26,6 +27,9 @@ public:
     /// The picture file shown when the device has no picture.
     QString defaultImage() const { return _defaultImage; }
     void setDefaultImage(const QString &fileName);
+    /// False while the device cannot be reached: its picture shows its status lights dark then.
+    bool isDeviceLit() const { return _deviceLit; }
+    void setDeviceLit(bool lit);
     QString deviceLabel() const { return _deviceLabel; }
     void setDeviceLabel(const QString &label);
     QString info() const { return _info; }
@@ -36,6 +40,7 @@ public:
 signals:
     void deviceInfoChanged();
     void defaultImageChanged();
+    void deviceLitChanged();
     void deviceLabelChanged();
     void infoChanged();
 
@@ -45,6 +50,7 @@ protected:
 private:
     QPointer<common::DeviceInfo> _deviceInfo;
     QString _defaultImage;
+    bool _deviceLit = true;
     QString _deviceLabel;
     QString _info;
     const QString _yesPurpose;

@@ -27,6 +27,7 @@ BaseStatesViewLayout {
             Layout.preferredWidth: Layout.preferredHeight * implicitWidth / implicitHeight
             Layout.preferredHeight: Math.min(implicitHeight, root.height * (root.sideBySide ? 0.5 : 0.35))
             deviceInfo: root.view.deviceInfo
+            lit: root.view.deviceLit
             defaultImage: root.view.defaultImage || "zumrak_default.png"
         }
 

@@ -113,8 +113,9 @@ void LoginView::showLastFault()
 {
     const common::Fault fault = _loginModel->lastFault();
     FaultStringMapper::handle(fault, _errorLabel);
-    // A password that the cloud could not check may well be right, and retyping it would not help.
-    if (fault.code == "403" && _loginModel->showLoginView() && Utils::isDesktop()) {
+    // A password that the cloud could not check, or that belongs to an account it holds back, may well be right, and
+    // retyping it would not help.
+    if (FaultStringMapper::refusesCredentials(fault) && _loginModel->showLoginView() && Utils::isDesktop()) {
         _password->setFocus();
         _password->selectAll();
     }

@@ -1,7 +1,6 @@
 #include "zcloud/views/RegistrationView.h"
 
 #include "common/utils/LocalizationUtils.h"
-#include "platform/TextBundles.h"
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/validators/PasswordValidator.h"
 #include "ui/validators/StringValidator.h"
@@ -41,7 +40,7 @@ ui::TextInputListData byNameAfterSeparator(const ui::TextInputListData &table)
         }
     }
 
-    const QCollator collator(QLocale(platform::TextBundles::getInstance()->localeChain().first()));
+    const QCollator collator(common::LocalizationUtils::locale());
     std::ranges::sort(others, [&](const auto &a, const auto &b) { return collator(a.first, b.first); });
     for (const auto &[label, value] : std::as_const(others))
         sorted.add(table.value(value), value);
