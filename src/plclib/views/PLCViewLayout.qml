@@ -93,8 +93,8 @@ BaseViewLayout {
 
         Connections {
             target: pages.carousel
-            // Once the pages are placed, and the one shown is the only one that the Tab key reaches.
-            function onItemsChanged() { Qt.callLater(pages.landFocusOnNewPages) }
+            // Once the views have made the pages, each placed as it came, so that the Tab key reaches the shown one alone.
+            function onItemsChanged() { pages.landFocusOnNewPages() }
         }
 
         Connections {
