@@ -53,6 +53,13 @@ public:
         ASSERT_EQ(textOf("adapterName"), name);
     }
 
+    /// By a key, as a keyboard user turns the pages.
+    void turn(Qt::Key key)
+    {
+        this->key(key);
+        clock.advance(ui::Carousel::SLIDE_DURATION);
+    }
+
     void openSettingsOf(const QString &name)
     {
         turnTo(name);
@@ -363,10 +370,6 @@ TEST_F(PowerlineJourney, TheTileComesWithTheFirstAdapterAndSearchesOnlyWhileItIs
 
 TEST_F(PowerlineJourney, ThePageThatTheKeysTurnToKeepsTheFocus)
 {
-    const auto turn = [this](Qt::Key key) {
-        this->key(key);
-        clock.advance(ui::Carousel::SLIDE_DURATION);
-    };
     openCarousel();
     const QString first = textOf("adapterName");
     key(Qt::Key_Tab);
@@ -390,6 +393,47 @@ TEST_F(PowerlineJourney, ThePageThatTheKeysTurnToKeepsTheFocus)
     key(Qt::Key_Return);
     ASSERT_TRUE(active<PLCSettings>());
     EXPECT_EQ(textOf("tin_rename"), first);
+}
+
+TEST_F(PowerlineJourney, TheMinutelyRefreshLeavesTheKeyboardWhereItWas)
+{
+    openCarousel();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("page"));
+    turn(Qt::Key_End);
+    const QString last = textOf("adapterName");
+    ASSERT_NE(last, "");
+    const auto refresh = [this] {
+        std::vector<std::string> focused;
+        const QObject watch;
+        int emptied = 0;
+        QObject::connect(devices(), &AdapterList::modelReset, &watch, [&] { emptied += devices()->isEmpty(); });
+        QObject::connect(window(), &QQuickWindow::activeFocusItemChanged, &watch, [&] {
+            if (const QQuickItem *item = window()->activeFocusItem())
+                focused.push_back(item->objectName().toStdString());
+        });
+        clock.advance(PLCView::REFRESH_PERIOD);
+        ASSERT_GE(emptied, 1) << "the list is asked for anew";
+        waitForPages();
+        test::drainEvents();
+        EXPECT_THAT(focused, testing::Not(testing::Contains(testing::StartsWith("btn_"))))
+            << testing::PrintToString(focused);
+    };
+    refresh();
+    EXPECT_TRUE(hasFocus("page")) << "not Add";
+    EXPECT_EQ(textOf("adapterName"), last);
+
+    // An arrow, which the emptied list hides for a moment.
+    tabTo("leftButton");
+    refresh();
+    EXPECT_TRUE(hasFocus("leftButton"));
+    EXPECT_EQ(textOf("adapterName"), last);
+
+    tabTo("page");
+    refresh();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(active<PLCSettings>());
+    EXPECT_EQ(textOf("tin_rename"), last);
 }
 
 TEST_F(PowerlineJourney, TheFocusComesBackToTheButtonThatOpenedAScreen)

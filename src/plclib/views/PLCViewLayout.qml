@@ -54,8 +54,60 @@ BaseViewLayout {
 
     CarouselSkin {
         id: pages
+
+        // Each refresh empties the list and fills it anew, often in two answers, so the pages are deleted and the
+        // arrows hidden meanwhile, which would hand the focus to a button of the bar. While the user works by keys,
+        // the carousel holds the focus until the control where it was is there again. Where it does not come back,
+        // the shown page takes it, and the control that the user wanted still does once it comes.
+        property var wantedFocus
+        property Item focusLanding
+
+        function holdFocusForNewPages() {
+            const place = Items.focusPlaceIn(pages)
+            if (place === undefined || !Items.isKeyboardInUse(pages))
+                return
+            if (wantedFocus === undefined || Window.activeFocusItem !== focusLanding)
+                wantedFocus = place
+            focusLanding = pages
+            forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        function landFocusOnNewPages() {
+            if (wantedFocus === undefined || !activeFocus || carousel.count === 0)
+                return
+            if (Items.giveFocus(pages, wantedFocus)) {
+                wantedFocus = undefined
+                return
+            }
+            focusLanding = nextItemInFocusChain(true)
+            focusLanding.forceActiveFocus(Qt.TabFocusReason)
+        }
+
         anchors.fill: parent
         carousel: root.view.carousel
+
+        Connections {
+            target: pages.carousel.dataProvider
+            function onModelAboutToBeReset() { pages.holdFocusForNewPages() }
+        }
+
+        Connections {
+            target: pages.carousel
+            // Once the views have made the pages, each placed as it came, so that the Tab key reaches the shown one alone.
+            function onItemsChanged() { pages.landFocusOnNewPages() }
+        }
+
+        Connections {
+            target: pages.Window.window
+            enabled: pages.wantedFocus !== undefined
+            // The user has taken the focus to another control. The search message, which disables the pages, leaves it
+            // on the screen itself until they are enabled again.
+            function onActiveFocusItemChanged() {
+                const focused = pages.Window.activeFocusItem
+                if (focused && focused !== pages.focusLanding && !Items.isInside(pages, focused))
+                    pages.wantedFocus = undefined
+            }
+        }
 
         itemRenderer: PLCRenderer {
             objectName: "page"
