@@ -61,6 +61,12 @@ common::Token DNSEntry::loadSerialNumber(common::ZhciDAO &dao)
 }
 
 // Kept as text, since serial numbers have more digits than a double holds.
+bool DNSEntry::isGateway() const
+{
+    return _id.startsWith("zumrakdomvari", Qt::CaseInsensitive)
+           || _id.startsWith("zumrak-domvari", Qt::CaseInsensitive);
+}
+
 QString DNSEntry::serialNumberOf(const QString &text)
 {
     QStringView digits = QStringView(text).trimmed();

@@ -26,6 +26,8 @@ public:
     const QStringList &addresses() const { return _addresses; }
 
     bool equals(const DNSEntry &other) const { return _id == other._id; }
+    /// Its host name is one that the gateways announce, whoever sent it.
+    bool isGateway() const;
     /// Takes the name, the id and the addresses, and tells whether any of them differed.
     bool copyPropertiersFrom(const DNSEntry &other);
 

@@ -429,3 +429,51 @@ TEST_F(DomvariModelTest, AFloodOfGatewayNamesHidesNoGatewayAnnouncedAfterIt)
     // The flood's own name is asked once for each pass, not once for each name that it adds.
     EXPECT_LE(floodLookups, 2);
 }
+
+TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.51 - its gateway opens through the cloud while the list");
+    gateways.record(LOCAL).externalAccess = false;
+    // Its own name first and then enough invented ones, at addresses where nothing answers, to fill the list before
+    // the gateway's answer comes. Some more, for a burst of datagrams that loses a few.
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.hostName = "zumrak-domvari-hall.local";
+    for (int i = 1; i <= MDNSManager::MAX_ENTRIES + 16; ++i)
+        stranger.inventedHosts.append(
+            {QString("zumrak-domvari-%1.local").arg(i), QHostAddress(QString("127.0.1.%1").arg(i % 250 + 1))});
+    stranger.serialNumberDelay = 50ms;
+    gateways.local.announceDelay = 5ms;
+    QStringList readsAtTheStranger;
+    int logins = 0;
+    QObject::connect(&stranger.zhci, &sim::HttpServer::requested,
+                     [&](const sim::HttpRequest &request) { readsAtTheStranger.append(request.query().value("key")); });
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    load();
+    model().setActive(true);
+    const MDNSManager &browser = *MDNSManager::getInstance();
+    ASSERT_SOON(browser.entries().size() == MDNSManager::MAX_ENTRIES && !readsAtTheStranger.isEmpty());
+    clock.advance(gateways.local.announceDelay);
+    ASSERT_SOON(browser.hasTurnedAwayGateway());
+    clock.advance(stranger.serialNumberDelay);
+    ASSERT_SOON(log.count("Found SerialNumber: http://127.0.0.51") > 0);
+    EXPECT_EQ(browser.entries().size(), MDNSManager::MAX_ENTRIES);
+
+    EXPECT_FALSE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, 2 * MDNSManager::DELAY));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
+    GatewayOpener opener(model());
+    const QSignalSpy failed(&opener, &GatewayOpener::failed);
+    opener.open(gateway(LOCAL));
+    ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+    EXPECT_EQ(logins, 0);
+    EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
+    EXPECT_EQ(log.count("while the list of the network's services is full"), 1);
+
+    // Once the names stop, the list has room for the gateway within the time-out.
+    stranger.inventedHosts.clear();
+    stranger.announces = false;
+    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
+                                   2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+}

@@ -81,6 +81,8 @@ private:
     QSet<QString> _disputed;
     /// The disputed serial numbers that the log has told of.
     QSet<QString> _contested;
+    /// The serial numbers that the log has told are held back by a full list.
+    QSet<QString> _heldBack;
     /// The lookups under way, by the addresses they ask, and the number of those addresses in all.
     std::map<QStringList, std::unique_ptr<mdns::DNSEntry>> _lookups;
     qsizetype _requests = 0;
