@@ -1,5 +1,6 @@
 #include "domvari/model/LanGateways.h"
 
+#include "common/dao/command/ZhciCommand.h"
 #include "mdns/LocalLink.h"
 
 #include <QJsonObject>
@@ -14,6 +15,9 @@ namespace domvari {
 namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.domvari.LanGateways")
+
+static_assert(common::ZhciCommand::REQUEST_TIMEOUT <= MDNSManager::DELAY,
+              "names at addresses that never answer would hold up a gateway for longer than a browse period");
 
 QString hostOf(const QString &address)
 {
@@ -62,6 +66,7 @@ QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
         addresses.removeIf([&](const QString &address) { return !link.contains(address); });
         addresses.sort();
         addresses.removeDuplicates();
+        addresses.resize(std::min(addresses.size(), MAX_ADDRESSES_ASKED));
         if (!addresses.isEmpty())
             found.append({*entry, addresses});
     }
@@ -87,7 +92,7 @@ void LanGateways::ask(const DNSEntry &heard, const QStringList &addresses)
     auto entry = std::make_unique<DNSEntry>();
     DNSEntry &asking = *entry;
     asking.copyPropertiersFrom(heard);
-    const common::Token token = asking.loadSerialNumber(*_dao);
+    const common::Token token = asking.loadSerialNumber(*_dao, MAX_ADDRESSES_ASKED);
     _asked.insert(addresses);
     ++_lookupsInPass;
     if (!token)
