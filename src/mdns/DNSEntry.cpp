@@ -13,9 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.mdns.DNSEntry")
 
-/// A host has an address for each of its few interfaces, and each address costs a request.
-constexpr qsizetype MAX_ADDRESSES = 16;
-
 } // namespace
 
 DNSEntry::DNSEntry(const DNSResponse &message)
@@ -41,11 +38,14 @@ bool DNSEntry::copyPropertiersFrom(const DNSEntry &other)
     return true;
 }
 
-common::Token DNSEntry::loadSerialNumber(common::ZhciDAO &dao)
+common::Token DNSEntry::loadSerialNumber(common::ZhciDAO &dao, qsizetype mostAddresses)
 {
     _timestamp = platform::Clock::current().elapsed();
     QStringList neighbours = _addresses;
     neighbours.removeIf([link = LocalLink()](const QString &address) { return !link.contains(address); });
+    neighbours.sort();
+    neighbours.removeDuplicates();
+    neighbours.resize(std::min(neighbours.size(), mostAddresses));
     if (neighbours.isEmpty())
         return nullptr;
 
@@ -61,6 +61,12 @@ common::Token DNSEntry::loadSerialNumber(common::ZhciDAO &dao)
 }
 
 // Kept as text, since serial numbers have more digits than a double holds.
+bool DNSEntry::isGateway() const
+{
+    return _id.startsWith("zumrakdomvari", Qt::CaseInsensitive)
+           || _id.startsWith("zumrak-domvari", Qt::CaseInsensitive);
+}
+
 QString DNSEntry::serialNumberOf(const QString &text)
 {
     QStringView digits = QStringView(text).trimmed();

@@ -15,6 +15,9 @@ class DNSEntry : public QObject
     Q_OBJECT
 
 public:
+    /// A host has an address for each of its few interfaces, and each address costs a request.
+    static constexpr qsizetype MAX_ADDRESSES = 16;
+
     DNSEntry() = default;
     /// Takes the last SRV record and all A records of the message.
     explicit DNSEntry(const DNSResponse &message);
@@ -26,11 +29,14 @@ public:
     const QStringList &addresses() const { return _addresses; }
 
     bool equals(const DNSEntry &other) const { return _id == other._id; }
+    /// Its host name is one that the gateways announce, whoever sent it.
+    bool isGateway() const;
     /// Takes the name, the id and the addresses, and tells whether any of them differed.
     bool copyPropertiersFrom(const DNSEntry &other);
 
-    /// Asks all addresses on the local link for the serial number; no token when there is no such address.
-    common::Token loadSerialNumber(common::ZhciDAO &dao);
+    /// Asks its addresses on the local link for the serial number, at most that many of them, the lowest first; no
+    /// token when there is no such address.
+    common::Token loadSerialNumber(common::ZhciDAO &dao, qsizetype mostAddresses = MAX_ADDRESSES);
 
     /// Digits without leading zeros; empty until a device has answered with a number.
     const QString &serialNumber() const { return _serialNumber; }

@@ -120,6 +120,11 @@ bool MDNSManager::isAnnounced(const QString &address) const
            || isListed(address);
 }
 
+bool MDNSManager::hasTurnedAwayGateway() const
+{
+    return _gatewayTurnedAway && platform::Clock::current().elapsed() - *_gatewayTurnedAway <= TIMEOUT;
+}
+
 void MDNSManager::receive(QByteArrayView datagram)
 {
     auto entry = std::make_unique<DNSEntry>(DNSResponse::parse(datagram));
@@ -127,8 +132,11 @@ void MDNSManager::receive(QByteArrayView datagram)
     const platform::Clock::Duration now = platform::Clock::current().elapsed();
 
     const auto known = std::ranges::find_if(_heard, [&](const Heard &heard) { return heard.entry->equals(*entry); });
-    if (known == _heard.end() && std::ssize(_heard) >= MAX_ENTRIES)
+    if (known == _heard.end() && std::ssize(_heard) >= MAX_ENTRIES) {
+        if (entry->isGateway())
+            _gatewayTurnedAway = now;
         return;
+    }
     for (const QString &address : entry->addresses()) {
         if (_announced.size() < MAX_ANNOUNCED_ADDRESSES || _announced.contains(address))
             _announced.insert(address, now);
@@ -148,7 +156,11 @@ void MDNSManager::dropSilentEntries()
     const platform::Clock::Duration now = platform::Clock::current().elapsed();
     _announced.removeIf(
         [now](QHash<QString, platform::Clock::Duration>::iterator named) { return now - *named > TIMEOUT; });
-    if (std::erase_if(_heard, [now](const Heard &heard) { return now - heard.lastTime > TIMEOUT; }) > 0)
+    // The end of a refusal changes what the list may hide, much as a dropped entry does.
+    const bool refusalEnded = _gatewayTurnedAway && now - *_gatewayTurnedAway > TIMEOUT;
+    if (refusalEnded)
+        _gatewayTurnedAway.reset();
+    if (std::erase_if(_heard, [now](const Heard &heard) { return now - heard.lastTime > TIMEOUT; }) > 0 || refusalEnded)
         emit entriesChanged();
 }
 

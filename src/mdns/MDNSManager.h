@@ -5,6 +5,7 @@
 #include "mdns/DNSEntry.h"
 #include "platform/Singleton.h"
 
+#include <optional>
 #include <vector>
 
 class QUdpSocket;
@@ -37,11 +38,15 @@ public:
     /// Whether a listed entry has the address, or a message has named it within the time-out. An entry holds only
     /// the addresses of the last message for its host, and several hosts may send messages for the same one.
     bool isAnnounced(const QString &address) const;
+    /// Whether the list, full, has turned away a new gateway-looking entry within the time-out: the gateway may be
+    /// among the entries that it does not list.
+    bool hasTurnedAwayGateway() const;
 
     /// Takes one datagram as if it had arrived.
     void receive(QByteArrayView datagram);
 
 signals:
+    /// Also when the list stops being one that has turned away a gateway-looking entry.
     void entriesChanged();
 
 private:
@@ -63,6 +68,8 @@ private:
     std::vector<Heard> _heard;
     /// When a message last named each address. It outlasts a stop, as the times of the entries do not.
     QHash<QString, platform::Clock::Duration> _announced;
+    /// When the list last turned away a new gateway-looking entry. Like the times above, it outlasts a stop.
+    std::optional<platform::Clock::Duration> _gatewayTurnedAway;
 };
 
 } // namespace mdns

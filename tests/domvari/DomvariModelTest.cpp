@@ -1,5 +1,6 @@
 #include "GatewayFixture.h"
 #include "common/utils/MobileConnectionManager.h"
+#include "domvari/model/LanGateways.h"
 #include "domvari/persistence/GatewaySecrets.h"
 #include "domvari/views/GatewayOpener.h"
 #include "mdns/MDNSManager.h"
@@ -370,6 +371,9 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
                 readsAtTheStranger.append(request.query().value("key"));
             });
             QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+            const QObject thisRound;
+            int readsAtTheGateway = 0;
+            QObject::connect(&real.zhci, &sim::HttpServer::requested, &thisRound, [&] { ++readsAtTheGateway; });
             const auto answered = [this](const char *address) {
                 return log.count(QString("Found SerialNumber: http://") + address);
             };
@@ -381,7 +385,10 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             model().setActive(true);
             ASSERT_SOON(real.queriesHeard > queries && stranger.queriesHeard == 1);
             clock.advance(LATER);
-            ASSERT_TRUE(clock.advanceUntil([&] { return answered("127.0.0.51") > strangerAnswers; }, 4s));
+            // Each starts its delay once the request has come, so the clock moves only after that.
+            ASSERT_SOON(!readsAtTheStranger.isEmpty());
+            clock.advance(stranger.serialNumberDelay);
+            ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
             EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
             GatewayOpener opener(model());
@@ -389,9 +396,16 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             opener.open(gateway(LOCAL));
             ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
 
-            ASSERT_TRUE(clock.advanceUntil([&] { return answered("127.0.0.50") > gatewayAnswers; }, 4s));
+            ASSERT_SOON(readsAtTheGateway > 0);
+            const qsizetype reads = readsAtTheStranger.size() + readsAtTheGateway;
+            clock.advance(real.serialNumberDelay);
+            ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
             // A claimant that its entry no longer lists is asked again before the log tells of both.
-            ASSERT_TRUE(clock.advanceUntil([&] { return log.count("is claimed by") > warnings; }, 4s));
+            ASSERT_SOON(log.count("is claimed by") > warnings || readsAtTheStranger.size() + readsAtTheGateway > reads);
+            if (log.count("is claimed by") == warnings) {
+                clock.advance(std::max(real.serialNumberDelay, stranger.serialNumberDelay));
+                ASSERT_SOON(log.count("is claimed by") > warnings);
+            }
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
             EXPECT_EQ(logins, 0);
             EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
@@ -428,4 +442,96 @@ TEST_F(DomvariModelTest, AFloodOfGatewayNamesHidesNoGatewayAnnouncedAfterIt)
     EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
     // The flood's own name is asked once for each pass, not once for each name that it adds.
     EXPECT_LE(floodLookups, 2);
+}
+
+TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.51 - its gateway opens through the cloud while the list");
+    gateways.record(LOCAL).externalAccess = false;
+    // Its own name first and then enough invented ones, at addresses where nothing answers, to fill the list before
+    // the gateway's answer comes. Some more, for a burst of datagrams that loses a few.
+    sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), gateways.local.identity);
+    stranger.hostName = "zumrak-domvari-hall.local";
+    for (int i = 1; i <= MDNSManager::MAX_ENTRIES + 16; ++i)
+        stranger.inventedHosts.append(
+            {QString("zumrak-domvari-%1.local").arg(i), QHostAddress(QString("127.0.1.%1").arg(i % 250 + 1))});
+    stranger.serialNumberDelay = 50ms;
+    gateways.local.announceDelay = 5ms;
+    QStringList readsAtTheStranger;
+    int logins = 0;
+    QObject::connect(&stranger.zhci, &sim::HttpServer::requested,
+                     [&](const sim::HttpRequest &request) { readsAtTheStranger.append(request.query().value("key")); });
+    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    load();
+    model().setActive(true);
+    const MDNSManager &browser = *MDNSManager::getInstance();
+    ASSERT_SOON(browser.entries().size() == MDNSManager::MAX_ENTRIES && !readsAtTheStranger.isEmpty());
+    clock.advance(gateways.local.announceDelay);
+    ASSERT_SOON(browser.hasTurnedAwayGateway());
+    clock.advance(stranger.serialNumberDelay);
+    ASSERT_SOON(log.count("Found SerialNumber: http://127.0.0.51") > 0);
+    EXPECT_EQ(browser.entries().size(), MDNSManager::MAX_ENTRIES);
+
+    EXPECT_FALSE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, 2 * MDNSManager::DELAY));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
+    GatewayOpener opener(model());
+    const QSignalSpy failed(&opener, &GatewayOpener::failed);
+    opener.open(gateway(LOCAL));
+    ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+    EXPECT_EQ(logins, 0);
+    EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
+    EXPECT_EQ(log.count("while the list of the network's services is full"), 1);
+
+    // Once the names stop, the list has room for the gateway within the time-out.
+    stranger.inventedHosts.clear();
+    stranger.announces = false;
+    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
+                                   2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+}
+
+TEST_F(DomvariModelTest, AFloodOfNamesAtSeveralSilentAddressesEachHoldsTheGatewayUpForOneBrowsePeriodAtMost)
+{
+    using mdns::MDNSManager;
+    constexpr int NAMES = 200;
+    constexpr int ADDRESSES = 3;
+    // Hosts that take each connection and never answer on it.
+    std::vector<std::unique_ptr<sim::Device>> hosts;
+    std::vector<std::unique_ptr<sim::HttpServer>> servers;
+    std::vector<std::unique_ptr<sim::Gateway>> flood;
+    int requests = 0;
+    for (int name = 1; name <= NAMES; ++name) {
+        flood.push_back(std::make_unique<sim::Gateway>("flood", QHostAddress(QString("127.0.4.%1").arg(name)),
+                                                       sim::Gateway::Identity{"9900000000000001", "Flood"}));
+        flood.back()->hostName = QString("zumrak-domvari-flood-%1.local").arg(name);
+        flood.back()->advertisedAddresses.clear();
+        for (int k = 1; k <= ADDRESSES; ++k) {
+            const QHostAddress address(QString("127.0.%1.%2").arg(10 + k).arg(name));
+            flood.back()->advertisedAddresses.append(address);
+            hosts.push_back(std::make_unique<sim::Device>("silent", address));
+            hosts.back()->setFault(sim::Fault::Silent);
+            servers.push_back(std::make_unique<sim::HttpServer>(*hosts.back(), 22879));
+            QObject::connect(servers.back().get(), &sim::HttpServer::requested, [&] { ++requests; });
+        }
+    }
+    gateways.local.announces = false;
+    load();
+    model().setActive(true);
+    const MDNSManager &browser = *MDNSManager::getInstance();
+    ASSERT_TRUE(clock.advanceUntil([&] { return browser.entries().size() == NAMES; }, 3 * MDNSManager::DELAY));
+    // None has answered or timed out yet, so every request made is still under way.
+    ASSERT_SOON(requests >= NAMES);
+    settle();
+    EXPECT_LE(requests, LanGateways::MAX_REQUESTS);
+
+    gateways.local.announces = true;
+    ASSERT_TRUE(clock.advanceUntil([&] { return gateways.local.queriesHeard > 0; }, MDNSManager::DELAY));
+    const auto announced = clock.elapsed();
+    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, MDNSManager::DELAY))
+        << "still not matched "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(clock.elapsed() - announced).count()
+        << " ms after its announcement";
+    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
 }

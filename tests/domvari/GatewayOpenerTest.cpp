@@ -81,7 +81,10 @@ TEST_F(GatewayOpenerTest, AnOpeningWhoseRecordTheListHasReplacedLogsInNowhereOnc
     int logins = 0;
     QObject::connect(&gateways.local.portal, &sim::HttpServer::requested, [&] { ++logins; });
     QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
-    ASSERT_TRUE(clock.advanceUntil([&] { return log.count("is claimed by") == 1; }, 2 * mdns::MDNSManager::DELAY));
+    // Its next query hears both; the lookups and the warning need no more time on the clock, which would only let
+    // their requests time out when the answers come late.
+    clock.advance(mdns::MDNSManager::DELAY);
+    ASSERT_SOON(log.count("is claimed by") == 1);
 
     // A cloud that breaks down lets a gateway close by open at its portal, but this one is no longer known to be.
     heldBack->write(sim::HttpResponse{503}.toBytes());

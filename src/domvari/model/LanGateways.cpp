@@ -1,5 +1,6 @@
 #include "domvari/model/LanGateways.h"
 
+#include "common/dao/command/ZhciCommand.h"
 #include "mdns/LocalLink.h"
 
 #include <QJsonObject>
@@ -15,11 +16,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.domvari.LanGateways")
 
-bool isGateway(const DNSEntry &entry)
-{
-    return entry.id().startsWith("zumrakdomvari", Qt::CaseInsensitive)
-           || entry.id().startsWith("zumrak-domvari", Qt::CaseInsensitive);
-}
+static_assert(common::ZhciCommand::REQUEST_TIMEOUT <= MDNSManager::DELAY,
+              "names at addresses that never answer would hold up a gateway for longer than a browse period");
 
 QString hostOf(const QString &address)
 {
@@ -62,12 +60,13 @@ QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
     const QList<const DNSEntry *> entries = _browser->entries();
     // The newest first: names that were heard earlier, however many, do not keep a gateway waiting for its lookup.
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
-        if (!isGateway(**entry))
+        if (!(*entry)->isGateway())
             continue;
         QStringList addresses = (*entry)->addresses();
         addresses.removeIf([&](const QString &address) { return !link.contains(address); });
         addresses.sort();
         addresses.removeDuplicates();
+        addresses.resize(std::min(addresses.size(), MAX_ADDRESSES_ASKED));
         if (!addresses.isEmpty())
             found.append({*entry, addresses});
     }
@@ -93,7 +92,7 @@ void LanGateways::ask(const DNSEntry &heard, const QStringList &addresses)
     auto entry = std::make_unique<DNSEntry>();
     DNSEntry &asking = *entry;
     asking.copyPropertiersFrom(heard);
-    const common::Token token = asking.loadSerialNumber(*_dao);
+    const common::Token token = asking.loadSerialNumber(*_dao, MAX_ADDRESSES_ASKED);
     _asked.insert(addresses);
     ++_lookupsInPass;
     if (!token)
@@ -145,7 +144,8 @@ void LanGateways::askAgain(const QString &address)
 
 bool LanGateways::isHearing() const
 {
-    if (!_lookups.empty())
+    // A gateway that the full list turned away is not asked at all, and may claim any serial number.
+    if (!_lookups.empty() || _browser->hasTurnedAwayGateway())
         return true;
     const auto candidates = this->candidates();
     return std::ranges::any_of(candidates,
@@ -167,8 +167,15 @@ void LanGateways::decide()
     for (auto [serialNumber, addresses] : claimants.asKeyValueRange()) {
         if (addresses.size() == 1) {
             // A match stays while the others are asked again; a new one waits for all of them.
-            if (isHearing && _matches.value(serialNumber) != addresses.first())
+            if (isHearing && _matches.value(serialNumber) != addresses.first()) {
+                if (_browser->hasTurnedAwayGateway() && !_heldBack.contains(serialNumber)) {
+                    _heldBack.insert(serialNumber);
+                    qCWarning(lc).noquote() << serialNumber << "is claimed by" << addresses.first()
+                                            << "- its gateway opens through the cloud while the list of the network's "
+                                               "services is full, since it may be one that the list turned away";
+                }
                 continue;
+            }
             matches.insert(serialNumber, addresses.first());
             if (_contested.remove(serialNumber))
                 qCInfo(lc).noquote() << serialNumber << "is claimed by" << addresses.first() << "alone again";
@@ -192,6 +199,8 @@ void LanGateways::decide()
         }
     }
     _contested.removeIf([&](const QString &serialNumber) { return !claimants.contains(serialNumber); });
+    if (!_browser->hasTurnedAwayGateway())
+        _heldBack.clear();
 
     const bool changed = matches != _matches || disputed != _disputed;
     _matches = std::move(matches);

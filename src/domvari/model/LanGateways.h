@@ -18,11 +18,14 @@ class LanGateways : public QObject
     Q_OBJECT
 
 public:
-    /// A lookup asks each address of an entry at once. A home has a handful of gateways with an address or two each;
-    /// this many asks a full browser of names with an address each at the same time, so that names at addresses that
-    /// never answer hold up a gateway announced after them for one zHCI time-out at most. It is also the most
-    /// connections that the lookups keep open.
-    static constexpr qsizetype MAX_REQUESTS = 256;
+    /// A gateway has an address or two on the local link, and answers at any of them; an entry may name sixteen.
+    /// Asking a few keeps the lookups of a full browser small enough to be under way all at once.
+    static constexpr qsizetype MAX_ADDRESSES_ASKED = 2;
+    /// A lookup asks the addresses it asks at once, and each request is a connection, a file of the process. This
+    /// many asks every entry of a full browser at the same time, so that names at addresses that never answer hold
+    /// up a gateway announced after them for one zHCI time-out at most, which is shorter than a browse period; and it
+    /// stays well below the thousand files that a process may keep open by default.
+    static constexpr qsizetype MAX_REQUESTS = MAX_ADDRESSES_ASKED * mdns::MDNSManager::MAX_ENTRIES;
     /// Each entry of a full browser once, and once more after a change of its addresses. A host that changes its
     /// addresses without end would otherwise be asked without end; the entries left over wait for the next pass.
     static constexpr int MAX_LOOKUPS_PER_PASS = 2 * mdns::MDNSManager::MAX_ENTRIES;
@@ -81,6 +84,8 @@ private:
     QSet<QString> _disputed;
     /// The disputed serial numbers that the log has told of.
     QSet<QString> _contested;
+    /// The serial numbers that the log has told are held back by a full list.
+    QSet<QString> _heldBack;
     /// The lookups under way, by the addresses they ask, and the number of those addresses in all.
     std::map<QStringList, std::unique_ptr<mdns::DNSEntry>> _lookups;
     qsizetype _requests = 0;
