@@ -9,6 +9,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace test {
@@ -225,6 +227,9 @@ void WindowDriver::longPress(const Target &target)
 void WindowDriver::type(const Target &field, const QString &text)
 {
     tap(field);
+    // Or the text and the keys after it would go wherever the focus was.
+    if (!hasFocus(field))
+        giveUp(QString("a tap on \"%1\" did not give it the focus").arg(field.name));
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Backspace);
     type(text);
@@ -251,8 +256,14 @@ void WindowDriver::swipeAcross(const QRectF &place, Swipe direction)
 
 void WindowDriver::tapAt(QPointF place)
 {
+    // Qt times a press and hold in real time: on a busy machine a tap would last long enough to become one, and a
+    // text field that is held for so long takes no focus.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int usual = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(std::numeric_limits<int>::max());
     pressAt(place);
     release();
+    hints->setMousePressAndHoldInterval(usual);
 }
 
 void WindowDriver::pressAt(QPointF place)
