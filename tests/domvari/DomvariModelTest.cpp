@@ -32,6 +32,40 @@ protected:
         }
         return false;
     }
+
+    /// A host that claims the gateway's serial number stops announcing itself; the gateway is matched where it is once
+    /// the claim has lapsed, at the first matching pass after the time-out: a tick that drops the entry, or the
+    /// periodic pass.
+    void expectTheGatewayMatchedOnceTheStrangerHasGone(sim::Gateway &stranger)
+    {
+        stranger.inventedHosts.clear();
+        stranger.announces = false;
+        EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
+                                       2 * (mdns::MDNSManager::TIMEOUT + mdns::MDNSManager::DELAY)));
+        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+    }
+
+    /// What a host that is not the gateway is asked: the zHCI keys read there and the logins at its portal.
+    struct StrangerWatch
+    {
+        explicit StrangerWatch(sim::Gateway &stranger)
+        {
+            QObject::connect(&stranger.zhci, &sim::HttpServer::requested, &receiver,
+                             [this](const sim::HttpRequest &request) { reads.append(request.query().value("key")); });
+            QObject::connect(&stranger.portal, &sim::HttpServer::requested, &receiver, [this] { ++logins; });
+        }
+
+        /// No login, and no read but the lookup of the serial number that every announced host gets.
+        void expectOnlyTheLookup() const
+        {
+            EXPECT_EQ(logins, 0);
+            EXPECT_THAT(reads, testing::Each(testing::Eq("SerialNumber")));
+        }
+
+        QStringList reads;
+        int logins = 0;
+        QObject receiver;
+    };
 };
 
 TEST_F(DomvariModelTest, KnowsItsGatewaysAfterARestartWithoutEverStoringAPasskeyInTheClear)
@@ -302,13 +336,7 @@ TEST_F(DomvariModelTest, ASerialThatASecondHostClaimsOpensThroughTheCloudUntilOn
         ASSERT_SOON(failed.size() == 1);
         EXPECT_EQ(cloud.requests("GET", "/lightURL").size(), cloudAsked + 1);
         EXPECT_EQ(logins, 0);
-
-        // Its claim lapses at the first matching pass after the time-out: a tick that drops its entry, or the
-        // periodic pass.
-        stranger.announces = false;
-        EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
-                                       2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
-        EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+        expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
     }
 }
 
@@ -365,12 +393,7 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
                 stranger.hostName = "zumrak-domvari-hall.local";
             (strangerFirst ? real : stranger).announceDelay = LATER;
             (strangerFirst ? stranger : real).announceDelay = {};
-            QStringList readsAtTheStranger;
-            int logins = 0;
-            QObject::connect(&stranger.zhci, &sim::HttpServer::requested, [&](const sim::HttpRequest &request) {
-                readsAtTheStranger.append(request.query().value("key"));
-            });
-            QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+            StrangerWatch watch(stranger);
             const QObject thisRound;
             int readsAtTheGateway = 0;
             QObject::connect(&real.zhci, &sim::HttpServer::requested, &thisRound, [&] { ++readsAtTheGateway; });
@@ -386,7 +409,7 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             ASSERT_SOON(real.queriesHeard > queries && stranger.queriesHeard == 1);
             clock.advance(LATER);
             // Each starts its delay once the request has come, so the clock moves only after that.
-            ASSERT_SOON(!readsAtTheStranger.isEmpty());
+            ASSERT_SOON(!watch.reads.isEmpty());
             clock.advance(stranger.serialNumberDelay);
             ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
@@ -397,24 +420,18 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
 
             ASSERT_SOON(readsAtTheGateway > 0);
-            const qsizetype reads = readsAtTheStranger.size() + readsAtTheGateway;
+            const qsizetype reads = watch.reads.size() + readsAtTheGateway;
             clock.advance(real.serialNumberDelay);
             ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
             // A claimant that its entry no longer lists is asked again before the log tells of both.
-            ASSERT_SOON(log.count("is claimed by") > warnings || readsAtTheStranger.size() + readsAtTheGateway > reads);
+            ASSERT_SOON(log.count("is claimed by") > warnings || watch.reads.size() + readsAtTheGateway > reads);
             if (log.count("is claimed by") == warnings) {
                 clock.advance(std::max(real.serialNumberDelay, stranger.serialNumberDelay));
                 ASSERT_SOON(log.count("is claimed by") > warnings);
             }
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
-            EXPECT_EQ(logins, 0);
-            EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
-
-            // Once the stranger has gone, the gateway is matched where it is.
-            stranger.announces = false;
-            EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
-                                           2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
-            EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+            watch.expectOnlyTheLookup();
+            expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
         }
     }
 }
@@ -459,15 +476,11 @@ TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
             {QString("zumrak-domvari-%1.local").arg(i), QHostAddress(QString("127.0.1.%1").arg(i % 250 + 1))});
     stranger.serialNumberDelay = 50ms;
     gateways.local.announceDelay = 5ms;
-    QStringList readsAtTheStranger;
-    int logins = 0;
-    QObject::connect(&stranger.zhci, &sim::HttpServer::requested,
-                     [&](const sim::HttpRequest &request) { readsAtTheStranger.append(request.query().value("key")); });
-    QObject::connect(&stranger.portal, &sim::HttpServer::requested, [&] { ++logins; });
+    StrangerWatch watch(stranger);
     load();
     model().setActive(true);
     const MDNSManager &browser = *MDNSManager::getInstance();
-    ASSERT_SOON(browser.entries().size() == MDNSManager::MAX_ENTRIES && !readsAtTheStranger.isEmpty());
+    ASSERT_SOON(browser.entries().size() == MDNSManager::MAX_ENTRIES && !watch.reads.isEmpty());
     clock.advance(gateways.local.announceDelay);
     ASSERT_SOON(browser.hasTurnedAwayGateway());
     clock.advance(stranger.serialNumberDelay);
@@ -480,16 +493,11 @@ TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
     const QSignalSpy failed(&opener, &GatewayOpener::failed);
     opener.open(gateway(LOCAL));
     ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
-    EXPECT_EQ(logins, 0);
-    EXPECT_THAT(readsAtTheStranger, testing::Each(testing::Eq("SerialNumber")));
+    watch.expectOnlyTheLookup();
     EXPECT_EQ(log.count("while the list of the network's services is full"), 1);
 
     // Once the names stop, the list has room for the gateway within the time-out.
-    stranger.inventedHosts.clear();
-    stranger.announces = false;
-    EXPECT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); },
-                                   2 * (MDNSManager::TIMEOUT + MDNSManager::DELAY)));
-    EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
+    expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
 }
 
 TEST_F(DomvariModelTest, AFloodOfNamesAtSeveralSilentAddressesEachHoldsTheGatewayUpForOneBrowsePeriodAtMost)
