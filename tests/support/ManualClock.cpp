@@ -1,6 +1,7 @@
 #include "support/ManualClock.h"
 
 #include "support/Events.h"
+#include "support/Network.h"
 
 using namespace std::chrono_literals;
 
@@ -21,7 +22,8 @@ void ManualClock::advance(Duration span)
 bool ManualClock::advanceUntil(const std::function<bool()> &condition, Duration span)
 {
     const Duration end = _elapsed + span;
-    while (!waitUntil(condition, 5ms)) {
+    // Not past a time-out while its answer is still on its way: that answer would then come too late.
+    for (awaitQuietNetwork(); !condition(); awaitQuietNetwork()) {
         if (_elapsed >= end)
             return waitUntil(condition, 2s);
         advance(std::min(nextDue().value_or(end), end) - _elapsed);

@@ -18,8 +18,8 @@ public:
     /// wait for an answer before moving past its time-out.
     void advance(Duration span);
 
-    /// Goes from timer to timer until the condition holds, giving sockets a moment after each; false when it does not
-    /// hold within the span.
+    /// Goes from timer to timer until the condition holds, letting what is on its way on this machine arrive after
+    /// each; false when it does not hold within the span.
     [[nodiscard]] bool advanceUntil(const std::function<bool()> &condition, Duration span);
 
 private:
