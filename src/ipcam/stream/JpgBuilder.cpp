@@ -28,7 +28,7 @@ std::optional<P2PIPCam_WEBDAT> JpgBuilder::processPacket(const P2PIPCam_ACK &que
     const auto frame = find(question.ackno());
     if (frame == _frames.end())
         return std::nullopt;
-    _frames.erase(frame);
+    close(frame);
     return P2PIPCam_WEBDAT::acknowledgement(question.ackno());
 }
 
@@ -42,11 +42,11 @@ JpgBuilder::Frames::iterator JpgBuilder::findOrOpen(quint32 frameId)
     if (const auto frame = find(frameId); frame != _frames.end())
         return frame;
     if (_frames.size() == MAX_IMAGE_COUNT) {
-        _frames.erase(_frames.begin());
+        close(_frames.begin());
         ++_brokenFrames;
         emit brokenFramesChanged();
     }
-    return _frames.emplace(_frames.end(), frameId);
+    return _frames.emplace(_frames.end(), frameId, std::exchange(_spare, {}));
 }
 
 void JpgBuilder::storeChunk(const P2PIPCamStructuredMsg &chunk)
@@ -61,8 +61,14 @@ void JpgBuilder::raiseIfComplete(Frames::iterator frame)
     if (!frame->isComplete())
         return;
     const IPCamImageReceivedEvent event{frame->image(), frame->deviceId()};
-    _frames.erase(frame);
+    close(frame);
     emit imageReceived(event);
+}
+
+void JpgBuilder::close(Frames::iterator frame)
+{
+    _spare = std::move(*frame).takeBuffer();
+    _frames.erase(frame);
 }
 
 void JpgBuilder::processStream(QByteArrayView delivery)

@@ -48,10 +48,13 @@ private:
     Frames::iterator findOrOpen(quint32 frameId);
     void storeChunk(const P2PIPCamStructuredMsg &chunk);
     void raiseIfComplete(Frames::iterator frame);
+    void close(Frames::iterator frame);
 
     ChunkMask _mask;
     /// The oldest first.
     Frames _frames;
+    /// The memory of the frame closed last, for the next one.
+    QByteArray _spare;
     uint _brokenFrames = 0;
 
     StreamHandler _stream;

@@ -6,7 +6,12 @@
 
 namespace ipcam {
 
-JpgData::JpgData(quint32 ackno) : _ackno(ackno), _buffer(JPGBUF_MAX_SIZE + PACKAGE_SIZE, Qt::Uninitialized) { }
+JpgData::JpgData(quint32 ackno, QByteArray buffer) : _ackno(ackno), _buffer(std::move(buffer))
+{
+    // Only the stored ranges are ever read, so what an earlier frame left in it does no harm.
+    if (_buffer.size() != JPGBUF_MAX_SIZE + PACKAGE_SIZE || !_buffer.isDetached())
+        _buffer = QByteArray(JPGBUF_MAX_SIZE + PACKAGE_SIZE, Qt::Uninitialized);
+}
 
 void JpgData::store(const P2PIPCam_IMGINF &information)
 {

@@ -22,7 +22,11 @@ public:
     /// The size of a camera's own picture buffer: every picture is shorter.
     static constexpr qsizetype JPGBUF_MAX_SIZE = 104448;
 
-    explicit JpgData(quint32 ackno);
+    /// Takes the memory of an earlier frame, if any, so that a stream of pictures does not ask the system for new
+    /// memory for each of them.
+    explicit JpgData(quint32 ackno, QByteArray buffer = {});
+    /// Gives the memory back when the frame is done with.
+    QByteArray takeBuffer() && { return std::move(_buffer); }
 
     quint32 ackno() const { return _ackno; }
     const QString &deviceId() const { return _deviceId; }

@@ -37,12 +37,12 @@ public:
     int open(quint16 port);
     int send(QByteArrayView bytes, quint32 address, quint16 port);
 
-    /// Room for the datagrams that one system call reads: a burst of a camera's picture costs two calls instead of a
-    /// call for each datagram, which is what costs most where entering the kernel is dear.
+    /// Room for the datagrams that one system call reads: a camera's picture, two dozen datagrams, costs one call
+    /// instead of a call for each datagram, which is what costs most where entering the kernel is dear.
     class Batch
     {
     public:
-        static constexpr int CAPACITY = 16;
+        static constexpr int CAPACITY = 32;
 
         Batch();
         int size() const { return _size; }
