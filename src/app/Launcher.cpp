@@ -11,7 +11,9 @@
 #include "ui/theme/Colors.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 namespace app {
 namespace {
@@ -25,6 +27,9 @@ constexpr QSize MINIMUM_WINDOW_SIZE{320, 320};
 
 Launcher::Launcher(QStringList arguments) : _arguments(std::move(arguments))
 {
+    // The first screen with words waits for the system's font configuration, a good part of the start: it is read
+    // meanwhile, while the launch picture shows and the screens are made.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     ui::prepareEngine(*_window.engine());
     _window.setTitle(common::LocalizationUtils::getString("popups.home.about.productName.mobile"));
     _window.setColor(ui::Colors::DEEP);
