@@ -3,6 +3,7 @@
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
 #include "nativeextensions/push/PushNotification.h"
+#include "support/Network.h"
 #include "tile/TileManager.h"
 #include "zcloud/views/ChangePasswordView.h"
 #include "zcloud/views/LoginView.h"
@@ -161,6 +162,9 @@ TEST_F(AccountJourney, TourOfASignInThatTheCloudLeavesUnanswered)
     EXPECT_EQ(textOf("password"), PASSWORD);
     tourStop("login-unanswered");
     clock.advance(3min);
+    // A ping sent at the end must reach the silent cloud, or it would be answered once the cloud is back, and the
+    // answer would sign in before the tap.
+    test::awaitQuietNetwork();
     EXPECT_EQ(textOf("errorLabel"), text("errors.zcloud.connection"));
 
     home.cloud.setFault(sim::Fault::None);
