@@ -5,4 +5,6 @@ Image {
     objectName: "splash"
     fillMode: Image.PreserveAspectFit
     cache: false
+    // Decoded beside the start, which goes on meanwhile: the window shows its colour for the moment that it takes.
+    asynchronous: true
 }
