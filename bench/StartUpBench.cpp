@@ -31,11 +31,23 @@ void pass(std::chrono::milliseconds span)
     loop.exec();
 }
 
+/// An installed program runs the QML compiled into it, and keeps what it compiles besides for its next start: the
+/// tests' switch that makes every start compile its QML anew does not apply here.
+QProcessEnvironment installedEnvironment()
+{
+    static const QTemporaryDir cache;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QML_DISABLE_DISK_CACHE");
+    environment.insert("XDG_CACHE_HOME", cache.path());
+    return environment;
+}
+
 class Program
 {
 public:
     Program(const QString &name, const QStringList &arguments)
     {
+        _process.setProcessEnvironment(installedEnvironment());
         _process.setReadChannel(QProcess::StandardError);
         _age.start();
         _process.start(QCoreApplication::applicationDirPath() + u'/' + name, arguments);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QThreadPool>
 
 namespace app {
@@ -22,6 +23,13 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.app.Launcher")
 
 /// The smallest phone, either way round.
 constexpr QSize MINIMUM_WINDOW_SIZE{320, 320};
+
+QUrl layoutUrl(const QString &layout)
+{
+    return QUrl("qrc:/qt/qml/Tamberu/App/" + layout);
+}
+
+const QString APPLICATION_LAYOUT = QStringLiteral("TamberuMobileLayout.qml");
 
 } // namespace
 
@@ -51,6 +59,9 @@ Launcher::Launcher(QStringList arguments) : _arguments(std::move(arguments))
     connect(&_window, &QQuickWindow::frameSwapped, this, &Launcher::openStore,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     _window.show();
+    // The application's layout needs modules that the launch picture does not: they are loaded while it shows.
+    _comingLayout =
+        std::make_unique<QQmlComponent>(_window.engine(), layoutUrl(APPLICATION_LAYOUT), QQmlComponent::Asynchronous);
 }
 
 // The layouts go before the objects that they are bound to.
@@ -63,7 +74,7 @@ Launcher::~Launcher()
 void Launcher::show(const QString &layout, const QVariantMap &properties)
 {
     _window.setInitialProperties(properties);
-    _window.setSource(QUrl("qrc:/qt/qml/Tamberu/App/" + layout));
+    _window.setSource(layoutUrl(layout));
 }
 
 void Launcher::onInvoked(const QStringList &arguments)
@@ -83,7 +94,8 @@ void Launcher::openStore()
 void Launcher::start()
 {
     _application = std::make_unique<TamberuMobile>(&_window);
-    show("TamberuMobileLayout.qml", {{"application", QVariant::fromValue(_application.get())}});
+    show(APPLICATION_LAYOUT, {{"application", QVariant::fromValue(_application.get())}});
+    _comingLayout.reset();
     new ui::PictureDialog(_window.rootObject());
     _window.setColor(Qt::white);
     if (!_arguments.isEmpty())

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QQmlComponent;
+
 namespace app {
 
 class TamberuMobile;
@@ -33,6 +35,8 @@ private:
     /// Those of the latest invocation before the application has started.
     QStringList _arguments;
     std::unique_ptr<TamberuMobile> _application;
+    /// Loaded in the background until the application takes the window.
+    std::unique_ptr<QQmlComponent> _comingLayout;
 };
 
 } // namespace app
