@@ -23,8 +23,12 @@ QHostAddress firstIPv4(const QList<QHostAddress> &addresses)
 
 void HostResolver::resolve(const QString &host, Handler handler)
 {
-    if (const QHostAddress numeric(host); !numeric.isNull())
-        return handler(firstIPv4({numeric}));
+    if (!host.isEmpty() && host == _lastNumeric.first)
+        return handler(_lastNumeric.second);
+    if (const QHostAddress numeric(host); !numeric.isNull()) {
+        _lastNumeric = {host, firstIPv4({numeric})};
+        return handler(_lastNumeric.second);
+    }
     if (const auto known = _known.constFind(host); known != _known.cend() && Clock::current().elapsed() < known->until)
         return handler(known->address);
     if (_waiting.size() >= MAX_HOSTS && !_waiting.contains(host))

@@ -27,6 +27,8 @@ private:
         Clock::Duration until;
     };
 
+    /// A stream goes to one address, which need not be read anew for each datagram.
+    std::pair<QString, QHostAddress> _lastNumeric;
     QHash<QString, Known> _known;
     QHash<QString, QList<Handler>> _waiting;
 };

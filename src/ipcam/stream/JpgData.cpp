@@ -3,8 +3,31 @@
 #include "ipcam/messages/CamAnswers.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace ipcam {
+namespace {
+
+/// A word at a time: the mask's length divides a word's, so each word meets the mask at its start.
+void unmask(char *bytes, size_t size, const ChunkMask &mask)
+{
+    std::array<char, sizeof(quint64)> pattern;
+    for (size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = mask[i % mask.size()];
+    const auto word = std::bit_cast<quint64>(pattern);
+    size_t i = 0;
+    for (; i + sizeof word <= size; i += sizeof word) {
+        quint64 chunk;
+        std::memcpy(&chunk, bytes + i, sizeof chunk);
+        chunk ^= word;
+        std::memcpy(bytes + i, &chunk, sizeof chunk);
+    }
+    for (; i < size; ++i)
+        bytes[i] = char(bytes[i] ^ mask[i % mask.size()]);
+}
+
+} // namespace
 
 JpgData::JpgData(quint32 ackno, QByteArray buffer) : _ackno(ackno), _buffer(std::move(buffer))
 {
@@ -31,10 +54,8 @@ void JpgData::store(const P2PIPCamStructuredMsg &chunk, const ChunkMask &mask)
 
     char *place = _buffer.data() + range.begin;
     std::copy_n(chunk.body().data(), size, place);
-    if (chunk.msgType() != P2PIPCam_IMGMID::MSG_TYPE) {
-        for (size_t i = 0; i < size; ++i)
-            place[i] = char(place[i] ^ mask[i % mask.size()]);
-    }
+    if (chunk.msgType() != P2PIPCam_IMGMID::MSG_TYPE)
+        unmask(place, size, mask);
     markStored(range);
 }
 
