@@ -36,6 +36,8 @@ void pass(std::chrono::milliseconds span)
 QProcessEnvironment installedEnvironment()
 {
     static const QTemporaryDir cache;
+    if (!cache.isValid())
+        qFatal("no folder for the programs' cache");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QML_DISABLE_DISK_CACHE");
     environment.insert("XDG_CACHE_HOME", cache.path());
@@ -107,6 +109,8 @@ struct Installation
             common::AppLocalStore::save("userId", sim::Cloud::USER_ID);
             common::AppLocalStore::save("password", sim::Cloud::PASSWORD);
         }
+        // Both programs have run before, and kept what they compiled.
+        Program("bench-bare-window", {}).millisecondsUntil(FIRST_FRAME);
         Program firstRun("tamberu", arguments);
         firstRun.millisecondsUntil(firstScreen);
         pass(SETTLING);

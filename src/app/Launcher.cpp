@@ -29,7 +29,7 @@ QUrl layoutUrl(const QString &layout)
     return QUrl("qrc:/qt/qml/Tamberu/App/" + layout);
 }
 
-const QString APPLICATION_LAYOUT = QStringLiteral("TamberuMobileLayout.qml");
+constexpr auto APPLICATION_LAYOUT = "TamberuMobileLayout.qml";
 
 } // namespace
 

@@ -23,11 +23,12 @@ QHostAddress firstIPv4(const QList<QHostAddress> &addresses)
 
 void HostResolver::resolve(const QString &host, Handler handler)
 {
+    // A copy each time: a handler may resolve another address.
     if (!host.isEmpty() && host == _lastNumeric.first)
-        return handler(_lastNumeric.second);
+        return handler(QHostAddress(_lastNumeric.second));
     if (const QHostAddress numeric(host); !numeric.isNull()) {
         _lastNumeric = {host, firstIPv4({numeric})};
-        return handler(_lastNumeric.second);
+        return handler(QHostAddress(_lastNumeric.second));
     }
     if (const auto known = _known.constFind(host); known != _known.cend() && Clock::current().elapsed() < known->until)
         return handler(known->address);
