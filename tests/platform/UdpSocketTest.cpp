@@ -37,13 +37,14 @@ protected:
                          handovers.append(count);
                          handoverTimes.append(std::chrono::steady_clock::now());
                          if (count > 0)
-                             self.rest(REST);
+                             self.rest(restTime);
                          else
                              self.watch();
                      }};
     QUdpSocket sender;
 
     static constexpr auto REST = 50ms;
+    std::chrono::microseconds restTime = REST;
 };
 
 TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
@@ -62,6 +63,20 @@ TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
     // Watched again after the empty read, so the next datagrams are read as they come.
     ASSERT_SOON(handovers.size() == 4);
     EXPECT_EQ(handovers.last(), 2);
+}
+
+TEST_F(UdpSocketTest, ARestShorterThanAMillisecondEndsOnTimeAndNotBefore)
+{
+    restTime = 300us;
+    sendSome(1);
+    ASSERT_SOON(handovers.size() == 1);
+    sendSome(2);
+    // The empty read after the next rest shows that this one has ended too.
+    ASSERT_SOON(handovers.size() == 3);
+    EXPECT_THAT(handovers, ElementsAre(1, 2, 0));
+    EXPECT_GE(handoverTimes[1] - handoverTimes[0], restTime);
+    EXPECT_GE(handoverTimes[2] - handoverTimes[1], restTime);
+    EXPECT_FALSE(UdpSocket::isAnyResting());
 }
 
 TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)

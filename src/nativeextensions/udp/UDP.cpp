@@ -7,6 +7,9 @@
 namespace nativeextensions {
 namespace {
 
+constexpr QStringView STATUS_CODE = u"status";
+constexpr QStringView ERROR_CODE = u"error";
+
 QString dottedOr(const QString &text, const char *fallback)
 {
     return text.count(u'.') == 3 ? text : fallback;
@@ -127,15 +130,17 @@ bool UDP::createEMail(const QString &subject, const QString &body, const QString
 
 void UDP::onStatus(const QString &code, const QString &level)
 {
-    if (code == u"status") {
+    if (code == STATUS_CODE) {
         QByteArray buffer;
         auto answer = _context->getLastPacketReceived(packetIdIn(level), buffer);
         if (const auto event = answer ? SocketDataEvent::fromAnswer(std::move(*answer), _lastSender)
                                       : SocketDataEvent::fromBuffer(std::move(buffer), _lastSender)) {
-            _lastSender = event->srcAddress;
+            // The sender of a stream's every datagram is the one before, and sharing it again is no work.
+            if (!event->srcAddress.isSharedWith(_lastSender))
+                _lastSender = event->srcAddress;
             emit data(*event);
         }
-    } else if (code == u"error") {
+    } else if (code == ERROR_CODE) {
         emit udpError({level, _context->getLastError()});
     }
 }

@@ -22,8 +22,10 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.LinuxUdp")
 /// After so many datagrams the event loop gets a turn, so that a flood cannot freeze the window.
 constexpr int MAX_DATAGRAMS_PER_TURN = 128;
 /// A camera sends a picture as dozens of datagrams in a row. Waking for each of them would cost more than reading
-/// them, so once one has come the socket is left for that long and its datagrams are read together.
-constexpr std::chrono::milliseconds BURST_GATHERING{1};
+/// them, so once one has come the socket is left for that long and its datagrams are read together. The time is kept
+/// short: a thread that sleeps for a millisecond wakes to cold caches, and a camera's stream then costs a fifth more
+/// processor time.
+constexpr std::chrono::microseconds BURST_GATHERING{200};
 
 } // namespace
 

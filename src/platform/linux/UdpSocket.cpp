@@ -1,6 +1,7 @@
 #include "platform/linux/UdpSocket.h"
 
 #include <netinet/in.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,12 +21,10 @@ sockaddr_in endpoint(quint32 address, quint16 port)
 
 UdpSocket::UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader) : QSocketNotifier(Read, parent)
 {
-    _rest.setSingleShot(true);
-    _rest.setTimerType(Qt::PreciseTimer);
     connect(this, &QSocketNotifier::activated, this, [this, reader] { reader(*this); });
-    connect(&_rest, &QTimer::timeout, this, [this, reader] {
-        --_restingSockets;
-        reader(*this);
+    connect(&_restEnd, &QSocketNotifier::activated, this, [this, reader] {
+        if (endRest())
+            reader(*this);
     });
 }
 
@@ -47,6 +46,11 @@ int UdpSocket::open(quint16 port)
     const sockaddr_in local = endpoint(INADDR_ANY, port);
     if (bind(_descriptor, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0)
         return errno;
+    _restTimer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (_restTimer < 0)
+        return errno;
+    _restEnd.setSocket(_restTimer);
+    _restEnd.setEnabled(true);
     setSocket(_descriptor);
     setEnabled(true);
     return 0;
@@ -99,24 +103,46 @@ int UdpSocket::receive(Batch &batch)
 
 void UdpSocket::close()
 {
-    if (_descriptor < 0)
-        return;
-    if (_rest.isActive()) {
-        _rest.stop();
+    if (_resting) {
+        _resting = false;
         --_restingSockets;
     }
+    if (_restTimer >= 0) {
+        _restEnd.setEnabled(false);
+        ::close(std::exchange(_restTimer, -1));
+    }
+    if (_descriptor < 0)
+        return;
     setEnabled(false);
     ::close(std::exchange(_descriptor, -1));
 }
 
-void UdpSocket::rest(std::chrono::milliseconds time)
+void UdpSocket::rest(std::chrono::microseconds time)
 {
     if (_descriptor < 0)
         return;
     setEnabled(false);
-    if (!_rest.isActive())
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    itimerspec end{};
+    end.it_value = {.tv_sec = seconds.count(), .tv_nsec = std::chrono::nanoseconds(time - seconds).count()};
+    // A zero time would disarm the timer.
+    if (time <= std::chrono::microseconds::zero())
+        end.it_value.tv_nsec = 1;
+    if (timerfd_settime(_restTimer, 0, &end, nullptr) != 0) {
+        setEnabled(true);
+        return;
+    }
+    if (!std::exchange(_resting, true))
         ++_restingSockets;
-    _rest.start(time);
+}
+
+bool UdpSocket::endRest()
+{
+    quint64 expirations = 0;
+    if (::read(_restTimer, &expirations, sizeof expirations) < 0 || !std::exchange(_resting, false))
+        return false;
+    --_restingSockets;
+    return true;
 }
 
 void UdpSocket::watch()

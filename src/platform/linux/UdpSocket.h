@@ -3,12 +3,12 @@
 
 #include <QByteArrayView>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,9 +71,9 @@ public:
     void close();
     bool isOpen() const { return _descriptor >= 0; }
 
-    /// Stops watching for that long and then calls the reader, which decides whether to watch again. Nothing once
-    /// closed.
-    void rest(std::chrono::milliseconds time);
+    /// Stops watching for that long and then calls the reader, which decides whether to watch again. Resting again
+    /// starts the time anew. Nothing once closed.
+    void rest(std::chrono::microseconds time);
     /// Calls the reader as soon as a datagram waits; nothing once closed.
     void watch();
     /// Whether datagrams may have arrived that no reader will see before a rest ends.
@@ -83,10 +83,16 @@ private:
     /// Of the event thread, like every socket.
     static inline int _restingSockets = 0;
 
+    /// Whether the rest has run out, rather than the notifier having woken without cause.
+    bool endRest();
+
     int _descriptor = -1;
-    /// On the system's time, not the platform clock's: what it waits for is the system's delivery of datagrams, which
-    /// a hand-moved clock does not bring about.
-    QTimer _rest;
+    /// A timer of the system's, as Qt's own count whole milliseconds. On the system's time, not the platform clock's:
+    /// what it waits for is the system's delivery of datagrams, which a hand-moved clock does not bring about.
+    int _restTimer = -1;
+    /// Always enabled: the timer is readable only once it has run out.
+    QSocketNotifier _restEnd{QSocketNotifier::Read};
+    bool _resting = false;
 };
 
 } // namespace platform
