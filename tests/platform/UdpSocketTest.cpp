@@ -65,18 +65,23 @@ TEST_F(UdpSocketTest, WhatArrivesDuringARestIsHandedOverInOneGoWhenItEnds)
     EXPECT_EQ(handovers.last(), 2);
 }
 
-TEST_F(UdpSocketTest, ARestShorterThanAMillisecondEndsOnTimeAndNotBefore)
+TEST_F(UdpSocketTest, ARestOfAnyLengthEndsAndNeverBeforeItsTime)
 {
-    restTime = 300us;
-    sendSome(1);
-    ASSERT_SOON(handovers.size() == 1);
-    sendSome(2);
-    // The empty read after the next rest shows that this one has ended too.
-    ASSERT_SOON(handovers.size() == 3);
-    EXPECT_THAT(handovers, ElementsAre(1, 2, 0));
-    EXPECT_GE(handoverTimes[1] - handoverTimes[0], restTime);
-    EXPECT_GE(handoverTimes[2] - handoverTimes[1], restTime);
-    EXPECT_FALSE(UdpSocket::isAnyResting());
+    for (const std::chrono::microseconds time : {300us, 0us, -1500us, std::chrono::microseconds(-2s)}) {
+        SCOPED_TRACE(time.count());
+        handovers.clear();
+        handoverTimes.clear();
+        restTime = time;
+        sendSome(1);
+        ASSERT_SOON(handovers.size() == 1);
+        sendSome(2);
+        // The empty read after the next rest shows that this one has ended too.
+        ASSERT_SOON(handovers.size() == 3);
+        EXPECT_THAT(handovers, ElementsAre(1, 2, 0));
+        EXPECT_GE(handoverTimes[1] - handoverTimes[0], time);
+        EXPECT_GE(handoverTimes[2] - handoverTimes[1], time);
+        EXPECT_FALSE(UdpSocket::isAnyResting());
+    }
 }
 
 TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)

@@ -4,6 +4,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -122,12 +123,11 @@ void UdpSocket::rest(std::chrono::microseconds time)
     if (_descriptor < 0)
         return;
     setEnabled(false);
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    // A time of zero would disarm the timer, and one below it is refused.
+    const auto wait = std::max<std::chrono::nanoseconds>(time, std::chrono::nanoseconds(1));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
     itimerspec end{};
-    end.it_value = {.tv_sec = seconds.count(), .tv_nsec = std::chrono::nanoseconds(time - seconds).count()};
-    // A zero time would disarm the timer.
-    if (time <= std::chrono::microseconds::zero())
-        end.it_value.tv_nsec = 1;
+    end.it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()};
     if (timerfd_settime(_restTimer, 0, &end, nullptr) != 0) {
         setEnabled(true);
         return;
