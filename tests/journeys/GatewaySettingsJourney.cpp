@@ -286,3 +286,20 @@ TEST_F(GatewaySettingsJourney, ASaveDuringWhichThePhoneLeavesTheGatewaysNetworkW
     expectTheRestNotSent("views.DomvariSettings.notSent.elsewhere");
     EXPECT_TRUE(showsText(text("views.DomvariSettings.localOnly")));
 }
+
+TEST_F(GatewaySettingsJourney, ASaveThatTheUserLeftGoesOnWhenThePhoneLeavesTheGatewaysNetwork)
+{
+    startWithGateways();
+    applyAllWhileTheCloudHoldsBack();
+    back();
+    settle();
+    ASSERT_TRUE(active<DomvariCarousel>());
+    // The gateway's record loses its local address while the save is still under way, with no screen to tell.
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Mobile);
+    ASSERT_TRUE(gateway(LOCAL)->localAddress().isEmpty());
+
+    heldBack->write(sim::HttpResponse{}.toBytes());
+    ASSERT_SOON(!gateway(LOCAL)->externalAccess());
+    EXPECT_THAT(gateways.local.writes, testing::IsEmpty());
+    EXPECT_TRUE(active<DomvariCarousel>());
+}

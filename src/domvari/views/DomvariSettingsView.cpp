@@ -95,8 +95,9 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _dhcpSettingsView.setDhcpModel(_editItem->dhcpModel());
     _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
 
-    // The gateway may leave its address while the screen shows, or turn out to be someone else there.
-    connect(selected.get(), &DomvariGatewayModel::localAddressChanged, _editItem, [this, live = selected.get()] {
+    // The gateway may leave its address while the screen shows, or turn out to be someone else there. Tied to the
+    // screen, not to the copy: once applied, the copy is the model's and outlives the screen.
+    connect(selected.get(), &DomvariGatewayModel::localAddressChanged, this, [this, live = selected.get()] {
         if (!waiting() && live->localAddress() != _editItem->localAddress())
             letGoOfTheGatewaysOwnSettings();
     });
