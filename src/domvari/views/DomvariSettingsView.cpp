@@ -96,9 +96,9 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
 
     // The gateway may leave its address while the screen shows, or turn out to be someone else there. Tied to the
-    // screen, not to the copy: once applied, the copy is the model's and outlives the screen.
+    // screen, not to the copy: once applied, the copy is the model's and may outlive the screen, or end before it.
     connect(selected.get(), &DomvariGatewayModel::localAddressChanged, this, [this, live = selected.get()] {
-        if (!waiting() && live->localAddress() != _editItem->localAddress())
+        if (_editItem && !waiting() && live->localAddress() != _editItem->localAddress())
             letGoOfTheGatewaysOwnSettings();
     });
     connect(this, &View::applyClicked, this, &DomvariSettingsView::apply);
