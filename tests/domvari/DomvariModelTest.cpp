@@ -45,6 +45,15 @@ protected:
         EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
     }
 
+    /// Opens the gateway, which has no external access and is not matched: true once the cloud has refused it.
+    bool failsToOpenThroughTheCloud()
+    {
+        GatewayOpener opener(model());
+        const QSignalSpy failed(&opener, &GatewayOpener::failed);
+        opener.open(gateway(LOCAL));
+        return test::waitUntil([&] { return failed.size() == 1; });
+    }
+
     /// What a host that is not the gateway is asked: the zHCI keys read there and the logins at its portal.
     struct StrangerWatch
     {
@@ -329,11 +338,8 @@ TEST_F(DomvariModelTest, ASerialThatASecondHostClaimsOpensThroughTheCloudUntilOn
         EXPECT_EQ(gateway(LOCAL)->state(), Offline);
         account().lanOnlyDetectionDAO.changeOnlineStatus(true);
 
-        GatewayOpener opener(model());
-        const QSignalSpy failed(&opener, &GatewayOpener::failed);
         const qsizetype cloudAsked = cloud.requests("GET", "/lightURL").size();
-        opener.open(gateway(LOCAL));
-        ASSERT_SOON(failed.size() == 1);
+        ASSERT_TRUE(failsToOpenThroughTheCloud());
         EXPECT_EQ(cloud.requests("GET", "/lightURL").size(), cloudAsked + 1);
         EXPECT_EQ(logins, 0);
         expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
@@ -365,10 +371,7 @@ TEST_F(DomvariModelTest, ASecondHostThatAnnouncesTheGatewaysNameFromTheStartTake
     ASSERT_SOON(log.count("is claimed by") == 1);
     EXPECT_FALSE(gateway(LOCAL)->localDevice());
 
-    GatewayOpener opener(model());
-    const QSignalSpy failed(&opener, &GatewayOpener::failed);
-    opener.open(gateway(LOCAL));
-    ASSERT_SOON(failed.size() == 1);
+    ASSERT_TRUE(failsToOpenThroughTheCloud());
     EXPECT_EQ(logins, 0);
 }
 
@@ -414,10 +417,7 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
             EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
-            GatewayOpener opener(model());
-            const QSignalSpy failed(&opener, &GatewayOpener::failed);
-            opener.open(gateway(LOCAL));
-            ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+            ASSERT_TRUE(failsToOpenThroughTheCloud());
 
             ASSERT_SOON(readsAtTheGateway > 0);
             const qsizetype reads = watch.reads.size() + readsAtTheGateway;
@@ -489,10 +489,7 @@ TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
 
     EXPECT_FALSE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, 2 * MDNSManager::DELAY));
     EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
-    GatewayOpener opener(model());
-    const QSignalSpy failed(&opener, &GatewayOpener::failed);
-    opener.open(gateway(LOCAL));
-    ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+    ASSERT_TRUE(failsToOpenThroughTheCloud());
     watch.expectOnlyTheLookup();
     EXPECT_EQ(log.count("while the list of the network's services is full"), 1);
 
