@@ -436,6 +436,73 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
     }
 }
 
+TEST_F(DomvariModelTest, AGatewayThatComesBackIsAskedAgainBeforeAQuickerHostIsMatched)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    const auto answered = [this](const char *address) {
+        return log.count(QString("Found SerialNumber: http://") + address);
+    };
+    // The gateway's late answer comes while the browser runs, or while it rests; the other host answers the query
+    // together with the gateway, or a moment after it.
+    for (const auto &[rests, strangerLater] : {std::pair{false, 0ms}, {false, 3ms}, {true, 0ms}}) {
+        SCOPED_TRACE(testing::Message() << "the browser rests: " << rests << ", the other host later by "
+                                        << strangerLater.count() << " ms");
+        restart();
+        sim::Gateway &real = gateways.local;
+        real.announces = true;
+        real.serialNumberDelay = {};
+        load();
+        findLocalGateway();
+        const QObject thisRound;
+        int readsAtTheGateway = 0;
+        QObject::connect(&real.zhci, &sim::HttpServer::requested, &thisRound, [&] { ++readsAtTheGateway; });
+
+        // It stops announcing while its zHCI port goes on answering, slowly. The periodic pass asks it once more just
+        // before the tick that drops its entry, and its answer comes when it is no longer listed.
+        real.announces = false;
+        real.serialNumberDelay = 3s;
+        clock.advance(MDNSManager::TIMEOUT + MDNSManager::DELAY);
+        ASSERT_SOON(readsAtTheGateway == 1);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        if (rests)
+            model().setActive(false);
+        const qsizetype gatewayAnswers = answered("127.0.0.50");
+        clock.advance(real.serialNumberDelay);
+        ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+
+        // It announces again, and so does a host that answers with its serial number at once.
+        real.announces = true;
+        sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), {.serialNumber = LOCAL, .title = "Hall"});
+        stranger.hostName = "zumrak-domvari-hall.local";
+        stranger.announceDelay = strangerLater;
+        StrangerWatch watch(stranger);
+        const qsizetype strangerAnswers = answered("127.0.0.51");
+        const int queries = real.queriesHeard;
+        if (rests)
+            model().setActive(true);
+        ASSERT_TRUE(clock.advanceUntil([&] { return real.queriesHeard > queries; }, MDNSManager::DELAY));
+        clock.advance(strangerLater);
+        ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        EXPECT_NE(gateway(LOCAL)->localAddress(), "http://127.0.0.51");
+        ASSERT_TRUE(failsToOpenThroughTheCloud());
+        watch.expectOnlyTheLookup();
+
+        // It was asked as soon as it was listed again, and its answer contests the other's claim.
+        ASSERT_SOON(readsAtTheGateway == 2);
+        const qsizetype warnings = log.count("is claimed by");
+        clock.advance(real.serialNumberDelay);
+        ASSERT_SOON(log.count("is claimed by") > warnings);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        watch.expectOnlyTheLookup();
+        expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
+    }
+}
+
 TEST_F(DomvariModelTest, AFloodOfGatewayNamesHidesNoGatewayAnnouncedAfterIt)
 {
     using mdns::MDNSManager;
