@@ -45,6 +45,15 @@ protected:
         EXPECT_EQ(gateway(LOCAL)->localAddress(), "http://127.0.0.50");
     }
 
+    /// Opens the gateway, which has no external access and is not matched: true once the cloud has refused it.
+    bool failsToOpenThroughTheCloud()
+    {
+        GatewayOpener opener(model());
+        const QSignalSpy failed(&opener, &GatewayOpener::failed);
+        opener.open(gateway(LOCAL));
+        return test::waitUntil([&] { return failed.size() == 1; });
+    }
+
     /// What a host that is not the gateway is asked: the zHCI keys read there and the logins at its portal.
     struct StrangerWatch
     {
@@ -329,11 +338,8 @@ TEST_F(DomvariModelTest, ASerialThatASecondHostClaimsOpensThroughTheCloudUntilOn
         EXPECT_EQ(gateway(LOCAL)->state(), Offline);
         account().lanOnlyDetectionDAO.changeOnlineStatus(true);
 
-        GatewayOpener opener(model());
-        const QSignalSpy failed(&opener, &GatewayOpener::failed);
         const qsizetype cloudAsked = cloud.requests("GET", "/lightURL").size();
-        opener.open(gateway(LOCAL));
-        ASSERT_SOON(failed.size() == 1);
+        ASSERT_TRUE(failsToOpenThroughTheCloud());
         EXPECT_EQ(cloud.requests("GET", "/lightURL").size(), cloudAsked + 1);
         EXPECT_EQ(logins, 0);
         expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
@@ -365,10 +371,7 @@ TEST_F(DomvariModelTest, ASecondHostThatAnnouncesTheGatewaysNameFromTheStartTake
     ASSERT_SOON(log.count("is claimed by") == 1);
     EXPECT_FALSE(gateway(LOCAL)->localDevice());
 
-    GatewayOpener opener(model());
-    const QSignalSpy failed(&opener, &GatewayOpener::failed);
-    opener.open(gateway(LOCAL));
-    ASSERT_SOON(failed.size() == 1);
+    ASSERT_TRUE(failsToOpenThroughTheCloud());
     EXPECT_EQ(logins, 0);
 }
 
@@ -414,10 +417,7 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
             EXPECT_FALSE(gateway(LOCAL)->localDevice());
             EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
-            GatewayOpener opener(model());
-            const QSignalSpy failed(&opener, &GatewayOpener::failed);
-            opener.open(gateway(LOCAL));
-            ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+            ASSERT_TRUE(failsToOpenThroughTheCloud());
 
             ASSERT_SOON(readsAtTheGateway > 0);
             const qsizetype reads = watch.reads.size() + readsAtTheGateway;
@@ -433,6 +433,73 @@ TEST_F(DomvariModelTest, AQuickerHostIsNoMatchWhileTheGatewayIsStillBeingAsked)
             watch.expectOnlyTheLookup();
             expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
         }
+    }
+}
+
+TEST_F(DomvariModelTest, AGatewayThatComesBackIsAskedAgainBeforeAQuickerHostIsMatched)
+{
+    using mdns::MDNSManager;
+    log.allow("Command failed: 503"); // a gateway without external access, which the cloud does not open
+    log.expect("2603140000000101 is claimed by http://127.0.0.50 and http://127.0.0.51");
+    gateways.record(LOCAL).externalAccess = false;
+    const auto answered = [this](const char *address) {
+        return log.count(QString("Found SerialNumber: http://") + address);
+    };
+    // The gateway's late answer comes while the browser runs, or while it rests; the other host answers the query
+    // together with the gateway, or a moment after it.
+    for (const auto &[rests, strangerLater] : {std::pair{false, 0ms}, {false, 3ms}, {true, 0ms}}) {
+        SCOPED_TRACE(testing::Message() << "the browser rests: " << rests << ", the other host later by "
+                                        << strangerLater.count() << " ms");
+        restart();
+        sim::Gateway &real = gateways.local;
+        real.announces = true;
+        real.serialNumberDelay = {};
+        load();
+        findLocalGateway();
+        const QObject thisRound;
+        int readsAtTheGateway = 0;
+        QObject::connect(&real.zhci, &sim::HttpServer::requested, &thisRound, [&] { ++readsAtTheGateway; });
+
+        // It stops announcing while its zHCI port goes on answering, slowly. The periodic pass asks it once more just
+        // before the tick that drops its entry, and its answer comes when it is no longer listed.
+        real.announces = false;
+        real.serialNumberDelay = 3s;
+        clock.advance(MDNSManager::TIMEOUT + MDNSManager::DELAY);
+        ASSERT_SOON(readsAtTheGateway == 1);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        if (rests)
+            model().setActive(false);
+        const qsizetype gatewayAnswers = answered("127.0.0.50");
+        clock.advance(real.serialNumberDelay);
+        ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+
+        // It announces again, and so does a host that answers with its serial number at once.
+        real.announces = true;
+        sim::Gateway stranger("stranger", QHostAddress("127.0.0.51"), {.serialNumber = LOCAL, .title = "Hall"});
+        stranger.hostName = "zumrak-domvari-hall.local";
+        stranger.announceDelay = strangerLater;
+        StrangerWatch watch(stranger);
+        const qsizetype strangerAnswers = answered("127.0.0.51");
+        const int queries = real.queriesHeard;
+        if (rests)
+            model().setActive(true);
+        ASSERT_TRUE(clock.advanceUntil([&] { return real.queriesHeard > queries; }, MDNSManager::DELAY));
+        clock.advance(strangerLater);
+        ASSERT_SOON(answered("127.0.0.51") > strangerAnswers);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        EXPECT_NE(gateway(LOCAL)->localAddress(), "http://127.0.0.51");
+        ASSERT_TRUE(failsToOpenThroughTheCloud());
+        watch.expectOnlyTheLookup();
+
+        // It was asked as soon as it was listed again, and its answer contests the other's claim.
+        ASSERT_SOON(readsAtTheGateway == 2);
+        const qsizetype warnings = log.count("is claimed by");
+        clock.advance(real.serialNumberDelay);
+        ASSERT_SOON(log.count("is claimed by") > warnings);
+        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        watch.expectOnlyTheLookup();
+        expectTheGatewayMatchedOnceTheStrangerHasGone(stranger);
     }
 }
 
@@ -489,10 +556,7 @@ TEST_F(DomvariModelTest, AFullListOfNamesMakesNoHostTheGatewaysMatch)
 
     EXPECT_FALSE(clock.advanceUntil([&] { return gateway(LOCAL)->localDevice(); }, 2 * MDNSManager::DELAY));
     EXPECT_EQ(gateway(LOCAL)->localAddress(), "");
-    GatewayOpener opener(model());
-    const QSignalSpy failed(&opener, &GatewayOpener::failed);
-    opener.open(gateway(LOCAL));
-    ASSERT_SOON(failed.size() == 1) << "it opens through the cloud, which refuses it";
+    ASSERT_TRUE(failsToOpenThroughTheCloud());
     watch.expectOnlyTheLookup();
     EXPECT_EQ(log.count("while the list of the network's services is full"), 1);
 

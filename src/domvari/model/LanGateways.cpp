@@ -34,12 +34,7 @@ void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao, Pass p
     _claims.removeIf([&](QHash<QString, Claim>::iterator claim) { return !browser.isAnnounced(hostOf(claim.key())); });
     if (pass == Pass::Full)
         forgetAnswers();
-    // An entry that has gone, or has named other addresses since, is asked again when it is listed again.
-    QSet<QStringList> listed;
-    for (const auto &[entry, addresses] : candidates())
-        listed.insert(addresses);
-    _asked.removeIf(
-        [&](const QStringList &addresses) { return !listed.contains(addresses) && !_lookups.contains(addresses); });
+    forgetUnlisted();
     askDue();
     decide();
 }
@@ -51,6 +46,17 @@ void LanGateways::forgetAnswers()
     for (const auto &[addresses, lookup] : _lookups)
         _asked.insert(addresses);
     _lookupsInPass = 0;
+}
+
+// An entry that has gone, or has named other addresses since, is asked again when it is listed again: also one whose
+// lookup was under way when it went, and whose answer came too late to claim anything.
+void LanGateways::forgetUnlisted()
+{
+    QSet<QStringList> listed;
+    for (const auto &[entry, addresses] : candidates())
+        listed.insert(addresses);
+    _asked.removeIf(
+        [&](const QStringList &addresses) { return !listed.contains(addresses) && !_lookups.contains(addresses); });
 }
 
 QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
@@ -106,6 +112,7 @@ void LanGateways::ask(const DNSEntry &heard, const QStringList &addresses)
         // A lookup that has failed changes nothing.
         if (!identified->address().isEmpty())
             claim(identified->address(), identified->serialNumber());
+        forgetUnlisted();
         askDue();
         decide();
     };

@@ -64,6 +64,8 @@ private:
 
     /// The entries that may claim a serial number, the newest first, each with the addresses that its lookup asks.
     QList<std::pair<const mdns::DNSEntry *, QStringList>> candidates() const;
+    /// Until it has answered, an entry that is listed anew holds up every new match.
+    void forgetUnlisted();
     void askDue();
     void ask(const mdns::DNSEntry &heard, const QStringList &addresses);
     /// An empty serial number withdraws the address's claim.
