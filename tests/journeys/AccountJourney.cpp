@@ -25,6 +25,16 @@ struct AccountJourney : test::Journey
 
     bool isSignedOut() { return active<LoginView>() && !application().navigator(); }
 
+    /// The objectName of the focused control, or of the nearest item around it that has one.
+    QString focusedName()
+    {
+        for (const QQuickItem *item = window()->activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return {};
+    }
+
     void openMenu()
     {
         // The menu is on the dashboard, which a build with a single tile does not have.
@@ -450,6 +460,48 @@ TEST_F(AccountJourney, EscapeKeepsTheLoginScreenWithWhatWasTyped)
     EXPECT_EQ(exitRequests, 0);
     EXPECT_TRUE(active<LoginView>());
     EXPECT_EQ(textOf("userId"), USER_ID);
+}
+
+TEST_F(AccountJourney, TheFormUnderTheCheckIsOutOfReachAndCancellingGoesBackToWhereTheUserWas)
+{
+    const QStringList covered{"userId", "password", "lostPassword", "register", "whyRegister", "privacyPolicy"};
+    // Where the user starts the check, and how it ends.
+    const struct
+    {
+        const char *start;
+        Qt::Key ending;
+    } cases[] = {{"password", Qt::Key_Escape}, {"buttonApply", Qt::Key_Escape}, {"buttonApply", Qt::Key_Space}};
+    home.cloud.setFault(sim::Fault::Silent);
+    launch();
+    type("userId", USER_ID);
+    type("password", PASSWORD);
+    for (const auto &[start, ending] : cases) {
+        SCOPED_TRACE(std::string(start) + (ending == Qt::Key_Escape ? " Escape" : " Cancel"));
+        tabTo(start);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(shows(text("views.home.LoginView.checking")));
+        EXPECT_THAT(covered, testing::Not(testing::Contains(focusedName())));
+        QStringList reached;
+        for (int stop = 0; stop < 8; ++stop) {
+            key(Qt::Key_Tab);
+            reached << focusedName();
+            // Enter on whatever else the keys reach must not act either.
+            if (reached.last() != "buttonCancel")
+                key(Qt::Key_Return);
+        }
+        EXPECT_THAT(reached, testing::Not(testing::Contains(testing::AnyOfArray(covered))));
+        EXPECT_THAT(reached, testing::Contains("buttonCancel"));
+        EXPECT_THAT(browser.opened, testing::IsEmpty());
+        EXPECT_TRUE(active<LoginView>());
+        ASSERT_TRUE(shows(text("views.home.LoginView.checking")));
+
+        if (ending == Qt::Key_Space)
+            tabTo("buttonCancel");
+        key(ending);
+        EXPECT_FALSE(shows(text("views.home.LoginView.checking")));
+        EXPECT_EQ(focusedName(), start);
+        EXPECT_EQ(exitRequests, 0);
+    }
 }
 
 } // namespace

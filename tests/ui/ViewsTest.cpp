@@ -133,6 +133,42 @@ TEST_F(ViewsTest, WaitingKeepsTheKeysFromTheContentAndGivesTheFocusBack)
     EXPECT_EQ(flips.size(), 1);
 }
 
+TEST_F(ViewsTest, TheKeysReachNothingUnderTheBusyOverlayAndTheFocusReturnsWhereItWas)
+{
+    for (const char *start : {"name", "Blink when done", "Apply"}) {
+        SCOPED_TRACE(start);
+        auto *view = show<example::RenameView>(&lamp);
+        const QSignalSpy flips(view->findChild<ui::ToggleSwitchWithLabel *>(), &ui::FormField::change);
+        tabTo(start);
+        view->setWaiting(true);
+        EXPECT_FALSE(hasFocus("name") || hasFocus("Blink when done"));
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        view->setWaiting(false);
+        EXPECT_TRUE(hasFocus(start));
+
+        // A control that the user has gone to meanwhile keeps the focus.
+        view->setWaiting(true);
+        bool cancelReached = false;
+        for (int stop = 0; stop < 6; ++stop) {
+            key(stop < 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+            EXPECT_FALSE(hasFocus("name") || hasFocus("Blink when done"));
+            if (hasFocus("Cancel")) {
+                cancelReached = true;
+                continue;
+            }
+            key(Qt::Key_Space);
+            key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(cancelReached);
+        tabTo("Cancel");
+        view->setWaiting(false);
+        EXPECT_TRUE(hasFocus("Cancel"));
+        EXPECT_TRUE(flips.isEmpty());
+        ASSERT_FALSE(isPopped());
+    }
+}
+
 TEST_P(ViewsOnEachInput, TapsDuringATransitionHitNothing)
 {
     showProbe();

@@ -1,6 +1,8 @@
-// Says in the middle of what it covers what is going on. While `busy` it veils that and keeps the pointer from it.
+// Says in the middle of what it covers what is going on. While `busy` it veils that and keeps the pointer and the keys
+// from it.
 import QtQuick
 import QtQuick.Layouts
+import Tamberu.Ui
 
 Rectangle {
     id: root
@@ -11,6 +13,11 @@ Rectangle {
     color: busy ? Theme.veil : "transparent"
 
     InputBlocker {
+        visible: root.busy
+    }
+
+    Cover {
+        anchors.fill: parent
         visible: root.busy
     }
 

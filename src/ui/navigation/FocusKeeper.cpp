@@ -1,7 +1,11 @@
 #include "ui/navigation/FocusKeeper.h"
 
+#include "ui/navigation/Cover.h"
+
+#include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,6 +25,8 @@ public:
     }
 
     bool isKeyboardInUse() const { return _keyboardInUse; }
+    /// +1 while the Tab key is down, -1 while Backtab is, else 0.
+    int tabbing() const { return _tabbing; }
     /// The keys, clicks and touches that the window has had.
     quint64 presses() const { return _presses; }
 
@@ -31,6 +37,15 @@ protected:
         if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
             _keyboardInUse = type == QEvent::KeyPress;
             ++_presses;
+            _tabbing = 0;
+        }
+        if (type == QEvent::KeyPress) {
+            const auto *keyEvent = static_cast<const QKeyEvent *>(event);
+            const bool backwards = keyEvent->key() == Qt::Key_Backtab
+                                   || (keyEvent->key() == Qt::Key_Tab && keyEvent->modifiers() & Qt::ShiftModifier);
+            _tabbing = backwards ? -1 : keyEvent->key() == Qt::Key_Tab ? 1 : 0;
+        } else if (type == QEvent::KeyRelease) {
+            _tabbing = 0;
         }
         return false;
     }
@@ -46,6 +61,7 @@ private:
 
     bool _keyboardInUse = false;
     quint64 _presses = 0;
+    int _tabbing = 0;
 };
 
 QRectF sceneRectOf(const QQuickItem &item)
@@ -75,8 +91,14 @@ void FocusKeeper::follow(QQuickWindow *window)
 
 void FocusKeeper::onActiveFocusItemChanged()
 {
+    if (_clearing)
+        return;
     QQuickItem *focused = _window->activeFocusItem();
-    if (focused && _page->isAncestorOf(focused)) {
+    if (focused != _passedOnTo)
+        _passedOnTo = nullptr;
+    if (focused && _page->isAncestorOf(focused) && isCovered(*focused)) {
+        keepUncovered(focused);
+    } else if (focused && _page->isAncestorOf(focused)) {
         disconnect(_hiding);
         _focused = focused;
         _place = sceneRectOf(*focused);
@@ -86,6 +108,7 @@ void FocusKeeper::onActiveFocusItemChanged()
             if (_focused && !_focused->isVisible() && _focused->hasActiveFocus() && isKeyboardInUse())
                 passOn();
         });
+        _lastPlace = FocusPlace::of(*_page);
         emit focusedOnPage();
     } else if (_watching) {
         // An item that is being deleted gives the focus away before it leaves the page, and may take it from the
@@ -154,9 +177,10 @@ void FocusKeeper::passOn()
     _watching = false;
     if (_focused && _page->isAncestorOf(_focused))
         _place = sceneRectOf(*_focused);
-    if (QQuickItem *next = nearestToLastPlace())
+    if (QQuickItem *next = nearestToLastPlace()) {
         next->forceActiveFocus(Qt::TabFocusReason);
-    else if (_focused && _focused->hasActiveFocus())
+        _passedOnTo = next;
+    } else if (_focused && _focused->hasActiveFocus())
         _focused->setFocus(false);
 }
 
@@ -168,7 +192,7 @@ QQuickItem *FocusKeeper::nearestToLastPlace() const
     // The chain runs through the whole window and comes back to where it started.
     QQuickItem *first = _page->nextItemInFocusChain(true);
     for (QQuickItem *item = first; item;) {
-        if (item != _focused && _page->isAncestorOf(item)) {
+        if (item != _focused && _page->isAncestorOf(item) && !isCovered(*item)) {
             const QPointF centre = sceneRectOf(*item).center();
             const QPointF offset = centre - _place.center();
             const qreal distance = std::hypot(offset.x(), offset.y());
@@ -185,6 +209,69 @@ QQuickItem *FocusKeeper::nearestToLastPlace() const
             break;
     }
     return nearest;
+}
+
+void FocusKeeper::setCovered(const Cover *cover, bool shown)
+{
+    const bool wasCovered = !_covers.isEmpty();
+    _covers.removeAll(cover);
+    if (shown)
+        _covers << cover;
+    if (!wasCovered && shown)
+        _placeBeforeCover = _lastPlace;
+    if (QQuickItem *focused = _window ? _window->activeFocusItem() : nullptr;
+        shown && focused && _page->isAncestorOf(focused) && isCovered(*focused)) {
+        clearCoveredFocus();
+    } else if (wasCovered && _covers.isEmpty()) {
+        // The controls that the overlay hid, and those that served only while it was there, come and go with it:
+        // which ones stand is clear only once the event has been handled.
+        QMetaObject::invokeMethod(this, &FocusKeeper::giveBackAfterCover, Qt::QueuedConnection);
+    }
+}
+
+bool FocusKeeper::isCovered(const QQuickItem &item) const
+{
+    return std::any_of(_covers.begin(), _covers.end(), [&item](const Cover *cover) { return cover->covers(item); });
+}
+
+void FocusKeeper::keepUncovered(QQuickItem *focused)
+{
+    if (const int direction = _window ? InputWatch::of(*_window).tabbing() : 0) {
+        for (QQuickItem *item = focused->nextItemInFocusChain(direction > 0); item && item != focused;
+             item = item->nextItemInFocusChain(direction > 0)) {
+            if (!_page->isAncestorOf(item) || !isCovered(*item)) {
+                item->forceActiveFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return;
+            }
+        }
+    }
+    clearCoveredFocus();
+}
+
+void FocusKeeper::clearCoveredFocus()
+{
+    _clearing = true;
+    // Each step gives the focus to the scope around the item, which may lie under the cover too.
+    for (QQuickItem *focused = _window->activeFocusItem();
+         focused && focused != _page && _page->isAncestorOf(focused) && isCovered(*focused);) {
+        focused->setFocus(false);
+        QQuickItem *next = _window->activeFocusItem();
+        if (next == focused)
+            break;
+        focused = next;
+    }
+    _clearing = false;
+}
+
+void FocusKeeper::giveBackAfterCover()
+{
+    const std::optional<FocusPlace> place = std::exchange(_placeBeforeCover, std::nullopt);
+    if (!_covers.isEmpty() || !place || !_window)
+        return;
+    const QQuickItem *focused = _window->activeFocusItem();
+    const bool isChosen = focused && focused != _page && _page->isAncestorOf(focused) && focused != _passedOnTo;
+    if (!isChosen)
+        giveBack(*place);
 }
 
 } // namespace ui

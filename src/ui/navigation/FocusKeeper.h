@@ -1,6 +1,6 @@
 // Keeps the keyboard focus on a page: while the keys are in use, the focus of an item that is hidden or deleted goes
 // on to the nearest item that the Tab key reaches, instead of vanishing into the page. It also tells where on the
-// page the focus is, so that a page made anew can give it back.
+// page the focus is, so that a page made anew can give it back, and keeps it from what an overlay covers.
 #pragma once
 
 #include "ui/navigation/FocusPlace.h"
@@ -9,6 +9,8 @@
 #include <QQuickItem>
 
 namespace ui {
+
+class Cover;
 
 class FocusKeeper : public QObject
 {
@@ -27,6 +29,13 @@ public:
     /// user presses a key or taps first, or another page takes the focus.
     void giveBack(const FocusPlace &place);
 
+    /// A cover has come into sight on the page, or has left it. While one is there, neither the Tab key nor anything
+    /// else leaves the focus beneath it; when the last one goes, the focus returns to where it was when the first
+    /// came, unless the user has chosen another control meanwhile.
+    void setCovered(const Cover *cover, bool shown);
+    /// Whether a cover on the page lies over `item`.
+    bool isCovered(const QQuickItem &item) const;
+
 signals:
     /// The active focus has gone to an item on the page.
     void focusedOnPage();
@@ -39,6 +48,11 @@ private:
     QQuickItem *nearestToLastPlace() const;
     void tryGivingBack();
     void stopGivingBack();
+    /// Moves the focus out from under the covers: on in the direction of the Tab key that took it there, else to
+    /// the page itself, where the keys reach nothing.
+    void keepUncovered(QQuickItem *focused);
+    void clearCoveredFocus();
+    void giveBackAfterCover();
 
     QQuickItem *_page;
     QPointer<QQuickWindow> _window;
@@ -52,6 +66,14 @@ private:
     std::optional<FocusPlace> _toGiveBack;
     quint64 _pressesBefore = 0;
     QMetaObject::Connection _frames;
+    QList<const Cover *> _covers;
+    /// Where on the page the focus stood last.
+    std::optional<FocusPlace> _lastPlace;
+    /// Where it stood when the first cover came; it goes back there when the last one goes.
+    std::optional<FocusPlace> _placeBeforeCover;
+    /// The item that passOn() chose, until the focus goes elsewhere: not one that the user has chosen.
+    QPointer<QQuickItem> _passedOnTo;
+    bool _clearing = false;
 };
 
 } // namespace ui

@@ -13,14 +13,14 @@ bool isEnter(const QKeyEvent &event)
            && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-QQuickItem *firstDefaultButtonIn(const QQuickItem *item)
+QQuickItem *firstDefaultButtonIn(const QQuickItem *item, const FocusKeeper &keeper)
 {
     for (QQuickItem *child : item->childItems()) {
         if (!child->isVisible() || !child->isEnabled())
             continue;
-        if (child->property("isDefault").toBool())
+        if (child->property("isDefault").toBool() && !keeper.isCovered(*child))
             return child;
-        if (QQuickItem *found = firstDefaultButtonIn(child))
+        if (QQuickItem *found = firstDefaultButtonIn(child, keeper))
             return found;
     }
     return nullptr;
@@ -79,7 +79,7 @@ void ViewPage::keyPressEvent(QKeyEvent *event)
 
 QQuickItem *ViewPage::defaultButton() const
 {
-    return firstDefaultButtonIn(this);
+    return firstDefaultButtonIn(this, *_focusKeeper);
 }
 
 } // namespace ui

@@ -29,6 +29,9 @@ public:
     /// screen was covered, and not to the page's first one; to a control that is not there yet once it comes.
     void giveFocusBack();
 
+    /// For the covers of the page's overlays.
+    FocusKeeper *focusKeeper() const { return _focusKeeper.get(); }
+
 signals:
     void hostChanged();
     void applyClicked();
@@ -42,7 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    /// The first shown and enabled button whose `isDefault` is set, as ButtonApply's is.
+    /// The first shown and enabled button whose `isDefault` is set, as ButtonApply's is, and that no overlay covers.
     QQuickItem *defaultButton() const;
 
     View *_host = nullptr;

@@ -32,7 +32,7 @@ ViewLayout {
     Scroller {
         id: scroller
         objectName: "scroller"
-        // The overlay stops only the pointer; the return key would send a form a second time.
+        // The overlay keeps the pointer and the keys from the form; this shows that the form is out of use meanwhile.
         enabled: !root.statesView.waiting
         anchors.fill: parent
         anchors.topMargin: topActionGroup.height

@@ -23,8 +23,8 @@ Item {
         objectName: "web"
         anchors.fill: parent
         visible: !root.webView.hasError
-        // So that the keys scroll the page at once.
-        focus: visible
+        // So that the keys scroll the page at once, but not while it lies under the busy overlay.
+        focus: visible && !root.webView.isLoading
     }
 
     StatusOverlay {

@@ -109,6 +109,14 @@ void LoginView::onPrivacyPolicy()
     push<PrivacyPolicyView>();
 }
 
+bool LoginView::takeEscape()
+{
+    if (!isChecking())
+        return false;
+    _loginModel->cancel();
+    return true;
+}
+
 void LoginView::showLastFault()
 {
     const common::Fault fault = _loginModel->lastFault();

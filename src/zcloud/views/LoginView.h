@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE void onWhyRegister();
     Q_INVOKABLE void onPrivacyPolicy();
 
+    /// During the check of the credentials Escape is Cancel.
+    bool takeEscape() override;
+
 signals:
     void checkingChanged();
     void offlineChanged();
