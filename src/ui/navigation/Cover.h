@@ -1,4 +1,4 @@
-// What a busy or offline overlay lays over the part of a screen that it hides: while it is shown the keys reach
+// What a busy overlay lays over the part of a screen that it hides: while it is shown the keys reach
 // nothing beneath it, and when it goes the focus returns to the control where the user was when it came.
 #pragma once
 
