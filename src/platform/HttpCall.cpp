@@ -66,6 +66,11 @@ QNetworkReply *startReply(const HttpRequest &request)
     native.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirectPolicy(request.redirects));
     native.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     native.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Calls that overlap make Qt open more connections than it ends up using, and it keeps those in its cache for
+    // two minutes, open and unused, at a device that may serve few at a time. On the local network a new connection
+    // costs next to nothing, so each ends with the last call on it.
+    if (isOnLocalNetwork(request.url.host()))
+        native.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     for (const auto attribute :
          {QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::CookieSaveControlAttribute,
           QNetworkRequest::AuthenticationReuseAttribute})

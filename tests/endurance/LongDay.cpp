@@ -134,8 +134,8 @@ protected:
         home.cloud.forgetRequests();
         qobject_cast<QQuickView *>(window())->engine()->collectGarbage();
         settle();
-        // The servers of the home close each connection once they have answered on it. Qt's HTTP stack at times opens
-        // one connection more than two requests at once need, and keeps it until the next request to that server.
+        // The servers of the home close each connection once they have answered on it, and the application ends its
+        // own to the local network, spare ones included, with the last call on each.
         EXPECT_TRUE(within(MAX_WAIT_FOR_QUIET, [] { return !Usage::isAnyConnectionOpen(); }))
             << "a connection to the home stays open";
         return Usage::now() - _withoutApplication;

@@ -4,6 +4,7 @@
 #include "sim/frame/HttpServer.h"
 #include "support/Fixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 
@@ -87,6 +88,30 @@ TEST_F(HttpCallTest, FailuresAreToldApart)
     EXPECT_EQ(fetch({.url = server.url("/cut")}).error, Error::Network);
     EXPECT_EQ(fetch({.url = QUrl("http://127.0.0.10:1/")}).error, Error::Network);
     EXPECT_EQ(fetch({.url = QUrl("file:///etc/passwd")}).error, Error::Network);
+}
+
+// Overlapping calls make Qt open spare connections, which would wait unused for minutes at a device that leaves
+// connections open.
+TEST_F(HttpCallTest, AConnectionToAHostOnTheLocalNetworkEndsWithTheLastCallOnIt)
+{
+    QList<QPointer<QTcpSocket>> connections;
+    server.routeRaw("GET", "/kept", [&](auto &, QTcpSocket *socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok");
+        connections.append(socket);
+    });
+    QObject receiver;
+    int answers = 0;
+    for (int call = 0; call < 3; ++call)
+        HttpCall::send({.url = server.url("/kept")}, &receiver, [&](const HttpResponse &) { ++answers; });
+    ASSERT_SOON(answers == 3);
+
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            return std::ranges::all_of(connections, [](const QPointer<QTcpSocket> &socket) {
+                return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+            });
+        },
+        5s));
 }
 
 TEST_F(HttpCallTest, ATimeOutEndsTheCallOnceAndForAll)
