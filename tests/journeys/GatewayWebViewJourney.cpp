@@ -24,11 +24,29 @@ public:
 
     ui::WebView *webView() { return active<DomvariWebView>() ? active<DomvariWebView>()->webView() : nullptr; }
 
-    /// Waits until the interface has served one more page and the web view has drawn it.
+    /// From now on, counts the loads that each gateway web view completes, from the moment that it comes on the
+    /// stage: before it has begun to load anything.
+    void watchLoads()
+    {
+        if (std::exchange(_isWatching, true))
+            return;
+        ui::ViewNavigator *shown = &navigator();
+        QObject::connect(shown, &ui::ViewNavigator::activeViewChanged, &_watch, [this, shown] {
+            if (auto *view = shown->activeViewAs<DomvariWebView>()) {
+                _loads = std::make_unique<QSignalSpy>(view->webView(), &ui::WebView::complete);
+                _loadsSeen = 0;
+            }
+        });
+    }
+
+    /// Waits until the interface has served one more page and the web view has loaded and drawn it. The two pages
+    /// look alike, and the one before stays in view until the next has come: only the end of a load tells them apart.
     void awaitPage(const sim::WebInterface &interface)
     {
         ASSERT_SOON(webView() && interface.served.size() > _pages[&interface]);
         ++_pages[&interface];
+        ASSERT_SOON(_loads && _loads->size() > _loadsSeen);
+        _loadsSeen = _loads->size();
         ASSERT_SOON((clock.advance(10ms), !webView()->isLoading()));
         ASSERT_SOON(isPageDrawn());
     }
@@ -38,6 +56,7 @@ public:
 
     void open(const sim::WebInterface &interface)
     {
+        watchLoads();
         tap("openGateway");
         awaitPage(interface);
     }
@@ -55,6 +74,11 @@ public:
 
 private:
     QHash<const sim::WebInterface *, qsizetype> _pages;
+    bool _isWatching = false;
+    std::unique_ptr<QSignalSpy> _loads;
+    qsizetype _loadsSeen = 0;
+    /// Goes first, and with it what it watches.
+    QObject _watch;
 };
 
 } // namespace
@@ -131,6 +155,7 @@ TEST_F(GatewayWebViewJourney, TourOfAWebInterfaceThatFails)
     startWithGateways();
     nextPage();
     gateways.setFaults({sim::Fault::Lossy}, 1);
+    watchLoads();
     tap("openGateway");
     ASSERT_SOON(shows("retryButton"));
     // A plain sentence, and what the web engine said in small print under it.

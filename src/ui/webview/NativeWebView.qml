@@ -26,7 +26,10 @@ WebEngineView {
             web.openInPlace(request.requestedUrl)
     }
     onLoadingChanged: load => {
-        if (load.status === WebEngineView.LoadSucceededStatus)
+        // The engine may end a load as failed with no error at all, as it does now and then for one that follows at
+        // once on a navigation that it was told to refuse. The page has come all the same.
+        if (load.status === WebEngineView.LoadSucceededStatus
+                || (load.status === WebEngineView.LoadFailedStatus && load.errorDomain === WebEngineView.NoErrorDomain))
             web.complete()
         else if (load.status === WebEngineView.LoadStoppedStatus || load.errorCode === aborted)
             web.reportCancelled()
