@@ -1,4 +1,5 @@
 #include "GatewayFixture.h"
+#include "common/dao/command/ZhciCommand.h"
 #include "common/utils/MobileConnectionManager.h"
 #include "domvari/model/LanGateways.h"
 #include "domvari/persistence/GatewaySecrets.h"
@@ -446,10 +447,12 @@ TEST_F(DomvariModelTest, AGatewayThatComesBackIsAskedAgainBeforeAQuickerHostIsMa
         return log.count(QString("Found SerialNumber: http://") + address);
     };
     // The gateway's late answer comes while the browser runs, or while it rests; the other host answers the query
-    // together with the gateway, or a moment after it.
-    for (const auto &[rests, strangerLater] : {std::pair{false, 0ms}, {false, 3ms}, {true, 0ms}}) {
+    // together with the gateway, or a moment after it. Or the lookup made before the gateway went is still under way
+    // when it comes back, and fails.
+    for (const auto &[rests, strangerLater, lastLookupFails] :
+         {std::tuple{false, 0ms, false}, {false, 3ms, false}, {true, 0ms, false}, {true, 0ms, true}}) {
         SCOPED_TRACE(testing::Message() << "the browser rests: " << rests << ", the other host later by "
-                                        << strangerLater.count() << " ms");
+                                        << strangerLater.count() << " ms, the last lookup fails: " << lastLookupFails);
         restart();
         sim::Gateway &real = gateways.local;
         real.announces = true;
@@ -463,16 +466,18 @@ TEST_F(DomvariModelTest, AGatewayThatComesBackIsAskedAgainBeforeAQuickerHostIsMa
         // It stops announcing while its zHCI port goes on answering, slowly. The periodic pass asks it once more just
         // before the tick that drops its entry, and its answer comes when it is no longer listed.
         real.announces = false;
-        real.serialNumberDelay = 3s;
+        real.serialNumberDelay = lastLookupFails ? common::ZhciCommand::REQUEST_TIMEOUT + 5s : 3s;
         clock.advance(MDNSManager::TIMEOUT + MDNSManager::DELAY);
         ASSERT_SOON(readsAtTheGateway == 1);
         EXPECT_FALSE(gateway(LOCAL)->localDevice());
         if (rests)
             model().setActive(false);
-        const qsizetype gatewayAnswers = answered("127.0.0.50");
-        clock.advance(real.serialNumberDelay);
-        ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
-        EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        if (!lastLookupFails) {
+            const qsizetype gatewayAnswers = answered("127.0.0.50");
+            clock.advance(real.serialNumberDelay);
+            ASSERT_SOON(answered("127.0.0.50") > gatewayAnswers);
+            EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        }
 
         // It announces again, and so does a host that answers with its serial number at once.
         real.announces = true;
@@ -491,6 +496,14 @@ TEST_F(DomvariModelTest, AGatewayThatComesBackIsAskedAgainBeforeAQuickerHostIsMa
         EXPECT_NE(gateway(LOCAL)->localAddress(), "http://127.0.0.51");
         ASSERT_TRUE(failsToOpenThroughTheCloud());
         watch.expectOnlyTheLookup();
+        if (lastLookupFails) {
+            // Its question was put before it came back: the gateway is asked anew once it has failed.
+            real.serialNumberDelay = 3s;
+            clock.advance(common::ZhciCommand::REQUEST_TIMEOUT);
+            settle();
+            EXPECT_NE(gateway(LOCAL)->localAddress(), "http://127.0.0.51");
+            EXPECT_FALSE(gateway(LOCAL)->localDevice());
+        }
 
         // It was asked as soon as it was listed again, and its answer contests the other's claim.
         ASSERT_SOON(readsAtTheGateway == 2);

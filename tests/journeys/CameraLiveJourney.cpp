@@ -43,23 +43,47 @@ protected:
             EXPECT_TRUE(shows(button) && !isEnabled(button)) << button;
     }
 
+    /// Starts the application and opens the carousel while the cloud holds back its answer to the list of cameras.
+    void openCarouselWhileTheListIsHeldBack()
+    {
+        home.cloud.server().routeRaw("GET", "/users/*/cams",
+                                     [this](const sim::HttpRequest &, QTcpSocket *socket) { heldList = socket; });
+        start();
+        ASSERT_SOON(heldList);
+        if (!active<CamView>())
+            tap(text("views.home.HomeView.btn_cam.label"));
+        ASSERT_TRUE(within(2s, [this] { return shows(text("views.cam.CamView.waiting")); }));
+    }
+
     bool isFullScreen() { return window()->windowStates().testFlag(Qt::WindowFullScreen); }
     QPointF middle() { return {window()->width() / 2.0, window()->height() / 2.0}; }
+
+    QPointer<QTcpSocket> heldList;
 };
 
 TEST_F(CameraLive, TourOfTheCamerasOnTheirWay)
 {
     own(site.hall, "Hall");
-    QPointer<QTcpSocket> held;
-    home.cloud.server().routeRaw("GET", "/users/*/cams",
-                                 [&held](const sim::HttpRequest &, QTcpSocket *socket) { held = socket; });
-    start();
-    ASSERT_SOON(held);
-    if (!active<CamView>())
-        tap(text("views.home.HomeView.btn_cam.label"));
-    ASSERT_TRUE(within(2s, [this] { return shows(text("views.cam.CamView.waiting")); }));
+    openCarouselWhileTheListIsHeldBack();
     tourStop("cameras-fetching");
-    held->abort();
+    heldList->abort();
+}
+
+TEST_F(CameraLive, EnterOpensNoCameraWhileTheListIsFetched)
+{
+    // The cameras that an earlier run fetched are on the carousel, under the wait for the account's list.
+    own(site.hall, "Hall");
+    start();
+    ASSERT_SOON(ipcam::CamListModel::isSynchronized());
+    settle();
+    stop();
+    openCarouselWhileTheListIsHeldBack();
+    ASSERT_TRUE(showsText("Hall"));
+
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(active<CamView>());
+    heldList->abort();
 }
 
 TEST_F(CameraLive, TourOfEveryRoad)

@@ -39,24 +39,23 @@ void LanGateways::match(const MDNSManager &browser, common::ZhciDAO &dao, Pass p
     decide();
 }
 
+// A lookup under way is not made twice at once; once it has ended, its entry is asked again, since its question was
+// put before the answers were forgotten.
 void LanGateways::forgetAnswers()
 {
-    // The lookups under way are not made twice.
     _asked.clear();
-    for (const auto &[addresses, lookup] : _lookups)
-        _asked.insert(addresses);
     _lookupsInPass = 0;
 }
 
 // An entry that has gone, or has named other addresses since, is asked again when it is listed again: also one whose
-// lookup was under way when it went, and whose answer came too late to claim anything.
+// lookup was under way when it went, once that lookup has ended, since its question was put before the entry came
+// back and may fail or come too late to claim anything.
 void LanGateways::forgetUnlisted()
 {
     QSet<QStringList> listed;
     for (const auto &[entry, addresses] : candidates())
         listed.insert(addresses);
-    _asked.removeIf(
-        [&](const QStringList &addresses) { return !listed.contains(addresses) && !_lookups.contains(addresses); });
+    _asked.removeIf([&](const QStringList &addresses) { return !listed.contains(addresses); });
 }
 
 QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
@@ -82,7 +81,7 @@ QList<std::pair<const DNSEntry *, QStringList>> LanGateways::candidates() const
 void LanGateways::askDue()
 {
     for (const auto &[entry, addresses] : candidates()) {
-        if (_asked.contains(addresses))
+        if (_asked.contains(addresses) || _lookups.contains(addresses))
             continue;
         if (_requests + addresses.size() > MAX_REQUESTS || _lookupsInPass >= MAX_LOOKUPS_PER_PASS)
             return;

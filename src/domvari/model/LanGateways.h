@@ -91,7 +91,8 @@ private:
     /// The lookups under way, by the addresses they ask, and the number of those addresses in all.
     std::map<QStringList, std::unique_ptr<mdns::DNSEntry>> _lookups;
     qsizetype _requests = 0;
-    /// The addresses of the listed entries that have been asked in this pass, or are being asked.
+    /// The addresses of the listed entries that have been asked in this pass, or are being asked, since they were last
+    /// listed.
     QSet<QStringList> _asked;
     int _lookupsInPass = 0;
     /// The addresses that are being asked again, each with the receiver of the answer.

@@ -151,7 +151,8 @@ bool CamView::isConfigurable() const
 
 void CamView::watch()
 {
-    if (!selectedCam())
+    // While the list is fetched the carousel lies under the wait's overlay; Enter reaches the screen all the same.
+    if (!selectedCam() || _waiting)
         return;
     _manager->stopRefresh();
     pushView(ui::viewOf<CamFullScreenView>(), QVariant::fromValue(selectedCam()));
