@@ -40,19 +40,24 @@ void fetchWithEngine(int pictures)
     loop.exec();
 }
 
+/// The argument is the camera's wait after each datagram in microseconds: none as over loopback, where a picture
+/// comes at once, or some as over a wireless link or the internet, where its datagrams come spread out.
 void cameraEngine(benchmark::State &state)
 {
-    const CameraProcess camera;
+    const CameraProcess camera({}, std::chrono::microseconds(state.range()));
     IPCamEngine::getInstance(RnSTableBinaryFile())
         ->setCurrentCam(PeekboxConfig(CameraProcess::MAC, CameraProcess::PASSWORD));
     fetchWithEngine(1);
     bench::BareClient bare;
-    bench::compareCpu(state, {.floor = [&] { fetchBare(bare, PICTURES_PER_TURN); },
-                              .subject = [] { fetchWithEngine(PICTURES_PER_TURN); },
-                              .items = PICTURES_PER_TURN,
+    const int pictures = state.range() == 0 ? PICTURES_PER_TURN : PICTURES_PER_TURN / 5;
+    bench::compareCpu(state, {.floor = [&] { fetchBare(bare, pictures); },
+                              .subject = [&] { fetchWithEngine(pictures); },
+                              .items = pictures,
                               .atMost = 1.5});
 }
 
-BENCHMARK(cameraEngine)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(cameraEngine)->ArgName("spacing")->Arg(0)->Iterations(100)->Unit(benchmark::kMillisecond);
+// A picture then takes some 17 ms, so fewer turns.
+BENCHMARK(cameraEngine)->ArgName("spacing")->Arg(300)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

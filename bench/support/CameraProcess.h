@@ -7,7 +7,8 @@
 
 namespace bench {
 
-/// It goes round 30 pictures of 640 by 480, one for each request but no faster than the interval.
+/// It goes round 30 pictures of 640 by 480, one for each request but no faster than the interval, and waits the
+/// spacing after each of a picture's datagrams.
 class CameraProcess
 {
 public:
@@ -17,7 +18,7 @@ public:
     static constexpr auto PASSWORD = "FASTTESTLOOPCAMS";
 
     /// Returns once the camera listens.
-    explicit CameraProcess(std::chrono::milliseconds interval = {});
+    explicit CameraProcess(std::chrono::milliseconds interval = {}, std::chrono::microseconds spacing = {});
     ~CameraProcess();
 
 private:

@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     sim::Camera camera({"bench", CameraProcess::ADDRESS, CameraProcess::MAC, CameraProcess::PASSWORD,
                         sim::scenes::mountains, sim::Camera::Road::Lan},
                        nullptr);
-    camera.setFrameInterval(std::chrono::milliseconds(QCoreApplication::arguments().value(1).toInt()));
+    const QStringList arguments = QCoreApplication::arguments();
+    camera.setFrameInterval(std::chrono::milliseconds(arguments.value(1).toInt()));
+    camera.datagramSpacing = std::chrono::microseconds(arguments.value(2).toInt());
     while (camera.lens.count() < 30)
         camera.lens.shoot(camera.memory.picture());
     camera.lens.replay();

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <thread>
+
 using platform::Timer;
 
 namespace sim {
@@ -155,8 +157,14 @@ void Camera::sendPictures()
         if (!std::exchange(client.wantsPicture, false))
             continue;
         client.unacknowledgedFrame = ++_frameId;
-        for (const QByteArray &datagram : firmware::frameOf(lens.shoot(memory.picture()), _frameId, _deviceId))
+        // On a schedule, so that a late wake-up does not spread the picture further.
+        auto due = std::chrono::steady_clock::now();
+        for (const QByteArray &datagram : firmware::frameOf(lens.shoot(memory.picture()), _frameId, _deviceId)) {
+            if (datagramSpacing.count() > 0)
+                std::this_thread::sleep_until(due);
             _port.send(datagram, client.endpoint);
+            due += datagramSpacing;
+        }
         _acknowledgementWait.restart();
         if (_pace.delay().count() > 0)
             _pace.restart();

@@ -57,6 +57,9 @@ public:
 
     CameraMemory memory;
     Lens lens;
+    /// How far apart a picture's datagrams go out, as a slow link spreads them. The camera does nothing else
+    /// meanwhile, so only a camera in a process of its own should have this.
+    std::chrono::microseconds datagramSpacing{};
 
     // What has happened to it. A write or a reset counts with each copy that arrives.
     int logins = 0;

@@ -1,10 +1,12 @@
 #include "ui/carousel/Carousel.h"
+#include "support/Events.h"
 #include "support/window/ScreenTest.h"
 #include "ui/engine/Items.h"
 #include "ui/lists/ItemList.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QStringListModel>
 #include <QWheelEvent>
 
@@ -271,6 +273,30 @@ TEST_F(CarouselTest, AnItemListKeepsTheRowsThatStayAndDropsDeletedRecords)
     d.reset();
     EXPECT_THAT(records.items(), ElementsAre(&c, &a));
     EXPECT_EQ(carousel.selectedItem().value<QObject *>(), &a);
+}
+
+TEST_F(CarouselTest, NewRecordsInARowArriveAsOneInsertionAndThePagesArePlacedOnceForAllChanges)
+{
+    // Each insertion would make every view of the list follow it, and the layout place every page anew.
+    QObject a, b, c, d, e;
+    ui::ItemList records;
+    const QAbstractItemModelTester tester(&records, QAbstractItemModelTester::FailureReportingMode::Warning);
+    records.setItems({&b});
+    carousel.setDataProvider(&records);
+    test::drainEvents();
+    const QSignalSpy inserted(&records, &QAbstractItemModel::rowsInserted);
+    const QSignalSpy counted(&carousel, &Carousel::countChanged);
+    const QSignalSpy placed(&carousel, &Carousel::itemsChanged);
+
+    records.setItems({&a, &b, &c, &d, &e});
+    EXPECT_THAT(records.items(), ElementsAre(&a, &b, &c, &d, &e));
+    EXPECT_EQ(inserted.size(), 2);
+    EXPECT_EQ(counted.size(), 2);
+    records.setItems({&b, &a, &c, &d, &e});
+    EXPECT_EQ(counted.size(), 2) << "a move changes no count";
+    EXPECT_TRUE(placed.isEmpty()) << "only once the changes are done";
+    test::drainEvents();
+    EXPECT_EQ(placed.size(), 1);
 }
 
 } // namespace

@@ -21,11 +21,6 @@ Q_LOGGING_CATEGORY(lc, "de.zumrak.platform.LinuxUdp")
 
 /// After so many datagrams the event loop gets a turn, so that a flood cannot freeze the window.
 constexpr int MAX_DATAGRAMS_PER_TURN = 128;
-/// A camera sends a picture as dozens of datagrams in a row. Waking for each of them would cost more than reading
-/// them, so once one has come the socket is left for that long and its datagrams are read together. The time is kept
-/// short: a thread that sleeps for a millisecond wakes to cold caches, and a camera's stream then costs a fifth more
-/// processor time.
-constexpr std::chrono::microseconds BURST_GATHERING{200};
 
 } // namespace
 
@@ -38,7 +33,8 @@ UdpSocket *LinuxUdp::open(quint16 port)
 {
     if (UdpSocket *socket = _sockets.value(port))
         return socket;
-    auto *socket = new UdpSocket(this, [this](UdpSocket &socket) { receive(socket); });
+    auto *socket =
+        new UdpSocket(this, [this, rest = RestLength()](UdpSocket &socket) mutable { receive(socket, rest); });
     if (const int error = socket->open(port)) {
         delete socket;
         report(error);
@@ -88,12 +84,12 @@ void LinuxUdp::send(const QByteArray &bytes, const QHostAddress &address, quint1
     }
 }
 
-void LinuxUdp::receive(UdpSocket &socket)
+void LinuxUdp::receive(UdpSocket &socket, RestLength &rest)
 {
-    if (receiveWaiting(socket) == 0)
-        socket.watch();
+    if (const auto time = rest.after(receiveWaiting(socket), RestLength::Clock::now()))
+        socket.rest(*time);
     else
-        socket.rest(BURST_GATHERING);
+        socket.watch();
 }
 
 int LinuxUdp::receiveWaiting(UdpSocket &socket)

@@ -3,6 +3,7 @@
 
 #include "platform/HostResolver.h"
 #include "platform/UdpExtension.h"
+#include "platform/linux/RestLength.h"
 #include "platform/linux/UdpSocket.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ private:
     /// The socket of that port, opened if need be; null after a failure, which is reported.
     UdpSocket *open(quint16 port);
     void send(const QByteArray &bytes, const QHostAddress &address, quint16 port, quint16 localPort);
-    void receive(UdpSocket &socket);
+    void receive(UdpSocket &socket, RestLength &rest);
     /// How many datagrams were read.
     int receiveWaiting(UdpSocket &socket);
     /// A datagram with its sender, as getLastPacketReceived() hands it over.

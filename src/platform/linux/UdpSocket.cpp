@@ -1,6 +1,7 @@
 #include "platform/linux/UdpSocket.h"
 
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -20,13 +21,10 @@ sockaddr_in endpoint(quint32 address, quint16 port)
 
 } // namespace
 
-UdpSocket::UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader) : QSocketNotifier(Read, parent)
+UdpSocket::UdpSocket(QObject *parent, std::function<void(UdpSocket &)> reader)
+    : QSocketNotifier(Read, parent), _reader(std::move(reader))
 {
-    connect(this, &QSocketNotifier::activated, this, [this, reader] { reader(*this); });
-    connect(&_restEnd, &QSocketNotifier::activated, this, [this, reader] {
-        if (endRest())
-            reader(*this);
-    });
+    connect(this, &QSocketNotifier::activated, this, &UdpSocket::handOver);
 }
 
 int UdpSocket::open(quint16 port)
@@ -48,13 +46,37 @@ int UdpSocket::open(quint16 port)
     if (bind(_descriptor, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0)
         return errno;
     _restTimer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (_restTimer < 0)
+    _events = epoll_create1(EPOLL_CLOEXEC);
+    if (_restTimer < 0 || _events < 0)
         return errno;
-    _restEnd.setSocket(_restTimer);
-    _restEnd.setEnabled(true);
-    setSocket(_descriptor);
+    // The timer stays readable from its end until endRest() reads it.
+    epoll_event timer{.events = EPOLLIN, .data = {.fd = _restTimer}};
+    epoll_event datagrams{.events = EPOLLIN | EPOLLONESHOT, .data = {.fd = _descriptor}};
+    if (epoll_ctl(_events, EPOLL_CTL_ADD, _restTimer, &timer) != 0
+        || epoll_ctl(_events, EPOLL_CTL_ADD, _descriptor, &datagrams) != 0)
+        return errno;
+    _armed = true;
+    setSocket(_events);
     setEnabled(true);
     return 0;
+}
+
+void UdpSocket::handOver()
+{
+    std::array<epoll_event, 2> reports{};
+    const int count = epoll_wait(_events, reports.data(), reports.size(), 0);
+    bool datagramsWait = false;
+    for (int index = 0; index < count; ++index) {
+        if (reports[index].data.fd == _restTimer) {
+            datagramsWait |= endRest();
+        } else {
+            // A report disarms the socket until watch() arms it again.
+            _armed = false;
+            datagramsWait = true;
+        }
+    }
+    if (datagramsWait)
+        _reader(*this);
 }
 
 int UdpSocket::send(QByteArrayView bytes, quint32 address, quint16 port)
@@ -108,28 +130,31 @@ void UdpSocket::close()
         _resting = false;
         --_restingSockets;
     }
-    if (_restTimer >= 0) {
-        _restEnd.setEnabled(false);
-        ::close(std::exchange(_restTimer, -1));
+    _armed = false;
+    if (_events >= 0) {
+        setEnabled(false);
+        ::close(std::exchange(_events, -1));
     }
-    if (_descriptor < 0)
-        return;
-    setEnabled(false);
-    ::close(std::exchange(_descriptor, -1));
+    if (_restTimer >= 0)
+        ::close(std::exchange(_restTimer, -1));
+    if (_descriptor >= 0)
+        ::close(std::exchange(_descriptor, -1));
 }
 
 void UdpSocket::rest(std::chrono::microseconds time)
 {
     if (_descriptor < 0)
         return;
-    setEnabled(false);
+    // A socket that rests without having been read is still armed.
+    if (_armed)
+        arm(0);
     // A time of zero would disarm the timer, and one below it is refused.
     const auto wait = std::max<std::chrono::nanoseconds>(time, std::chrono::nanoseconds(1));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
     itimerspec end{};
     end.it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()};
     if (timerfd_settime(_restTimer, 0, &end, nullptr) != 0) {
-        setEnabled(true);
+        watch();
         return;
     }
     if (!std::exchange(_resting, true))
@@ -147,8 +172,15 @@ bool UdpSocket::endRest()
 
 void UdpSocket::watch()
 {
-    if (_descriptor >= 0)
-        setEnabled(true);
+    if (_descriptor >= 0 && !_armed)
+        arm(EPOLLIN | EPOLLONESHOT);
+}
+
+void UdpSocket::arm(quint32 events)
+{
+    // A datagram that is already waiting is reported at once.
+    epoll_event datagrams{.events = events, .data = {.fd = _descriptor}};
+    _armed = epoll_ctl(_events, EPOLL_CTL_MOD, _descriptor, &datagrams) == 0 && events != 0;
 }
 
 } // namespace platform

@@ -71,10 +71,11 @@ public:
     void close();
     bool isOpen() const { return _descriptor >= 0; }
 
-    /// Stops watching for that long and then calls the reader, which decides whether to watch again. Resting again
-    /// starts the time anew. Nothing once closed.
+    /// Stops watching for that long and then calls the reader, which decides whether to watch again or rest anew.
+    /// Resting again starts the time anew. Nothing once closed.
     void rest(std::chrono::microseconds time);
-    /// Calls the reader as soon as a datagram waits; nothing once closed.
+    /// Calls the reader once as soon as a datagram waits; it decides whether to watch again or rest. Nothing once
+    /// closed.
     void watch();
     /// Whether datagrams may have arrived that no reader will see before a rest ends.
     static bool isAnyResting() { return _restingSockets > 0; }
@@ -83,16 +84,24 @@ private:
     /// Of the event thread, like every socket.
     static inline int _restingSockets = 0;
 
-    /// Whether the rest has run out, rather than the notifier having woken without cause.
+    /// Tells the reader what the system reports, if anything.
+    void handOver();
+    /// Whether the rest has run out.
     bool endRest();
+    /// For these events of the socket's, or none.
+    void arm(quint32 events);
 
     int _descriptor = -1;
     /// A timer of the system's, as Qt's own count whole milliseconds. On the system's time, not the platform clock's:
     /// what it waits for is the system's delivery of datagrams, which a hand-moved clock does not bring about.
     int _restTimer = -1;
-    /// Always enabled: the timer is readable only once it has run out.
-    QSocketNotifier _restEnd{QSocketNotifier::Read};
+    /// The socket and the timer are both watched through this one, which the event loop watches all the time.
+    /// Switching a notifier off and on makes the event loop go round once more each time; here the socket is
+    /// armed for one report and armed again by watch(), one system call where a stream of datagrams wakes often.
+    int _events = -1;
+    bool _armed = false;
     bool _resting = false;
+    std::function<void(UdpSocket &)> _reader;
 };
 
 } // namespace platform

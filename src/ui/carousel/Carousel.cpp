@@ -116,9 +116,19 @@ void Carousel::followItems()
     // An empty list rests on 0, so that its first item is shown when it comes.
     if (count() > 0 || _selectedIndex > 0)
         setSelectedIndex(checkSelectedIndex(_selectedIndex));
-    emit countChanged();
+    if (const int now = count(); now != std::exchange(_knownCount, now))
+        emit countChanged();
     emit selectedItemChanged();
-    QMetaObject::invokeMethod(this, &Carousel::itemsChanged, Qt::QueuedConnection);
+    // Once for all the changes of a turn: each makes the layout place every page anew.
+    if (!std::exchange(_itemsChangePending, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _itemsChangePending = false;
+                emit itemsChanged();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Carousel::endSlide()

@@ -83,6 +83,9 @@ private:
     qreal _position = 0;
     bool _swipeAnimation = false;
     bool _touchBlocked = false;
+    /// What countChanged() last reported.
+    int _knownCount = 0;
+    bool _itemsChangePending = false;
     QVariantAnimation _slide;
     platform::Timer _slideEnd{SLIDE_DURATION, 1};
     platform::Timer _touchBlockEnd{TOUCH_BLOCK, 1};

@@ -1,5 +1,7 @@
 #include "ui/lists/ItemList.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void ItemList::setItems(const QObjectList &items)
@@ -11,7 +13,13 @@ void ItemList::setItems(const QObjectList &items)
     for (int row = 0; row < items.size(); ++row) {
         const auto present = static_cast<int>(_items.indexOf(items[row], row));
         if (present < 0) {
-            insert(row, items[row]);
+            // New records that follow each other come as one insertion, which a view follows once rather than for
+            // each of them.
+            int end = row + 1;
+            while (end < items.size() && !_items.contains(items[end]))
+                ++end;
+            insert(row, items.sliced(row, end - row));
+            row = end - 1;
         } else if (present != row) {
             beginMoveRows({}, present, present, {}, row);
             _items.move(present, row);
@@ -37,11 +45,13 @@ QHash<int, QByteArray> ItemList::roleNames() const
     return {{Qt::UserRole, "modelData"}};
 }
 
-void ItemList::insert(int row, QObject *item)
+void ItemList::insert(int row, const QObjectList &items)
 {
-    connect(item, &QObject::destroyed, this, &ItemList::forget, Qt::UniqueConnection);
-    beginInsertRows({}, row, row);
-    _items.insert(row, item);
+    for (QObject *item : items)
+        connect(item, &QObject::destroyed, this, &ItemList::forget, Qt::UniqueConnection);
+    beginInsertRows({}, row, row + static_cast<int>(items.size()) - 1);
+    _items.insert(row, items.size(), nullptr);
+    std::ranges::copy(items, _items.begin() + row);
     endInsertRows();
 }
 

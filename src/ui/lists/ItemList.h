@@ -30,7 +30,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    void insert(int row, QObject *item);
+    void insert(int row, const QObjectList &items);
     void remove(int row);
     void forget(QObject *item);
 
