@@ -1,6 +1,7 @@
 #include "platform/linux/RestLength.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
