@@ -57,7 +57,7 @@ void cameraEngine(benchmark::State &state)
 }
 
 BENCHMARK(cameraEngine)->ArgName("spacing")->Arg(0)->Iterations(100)->Unit(benchmark::kMillisecond);
-// A picture then takes some 17 ms, so fewer turns.
+// A picture then takes some 7 ms, so fewer turns.
 BENCHMARK(cameraEngine)->ArgName("spacing")->Arg(300)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -394,3 +394,38 @@ TEST_F(WebViewTest, AScreenMayFillTheErrorPanelItself)
 }
 
 } // namespace
+
+TEST(WebViewInternalTest, ALoadEndsAsTheEngineReportsItButOneThatFailedWithoutAnErrorHasCome)
+{
+    using Status = ui::WebViewInternal::LoadStatus;
+    constexpr int NO_DOMAIN = ui::WebViewInternal::NO_ERROR_DOMAIN;
+    constexpr int CONNECTION_DOMAIN = 2;
+    constexpr int HTTP_DOMAIN = 4;
+    struct Row
+    {
+        Status status;
+        int errorCode;
+        int errorDomain;
+        int completes;
+        std::optional<int> error;
+    };
+    const Row rows[] = {
+        {Status::Started, 0, NO_DOMAIN, 0, std::nullopt},
+        {Status::Succeeded, 0, NO_DOMAIN, 1, std::nullopt},
+        {Status::Stopped, ui::WebViewInternal::ENGINE_ABORTED, 1, 0, ui::WebViewInternal::LOAD_CANCELLED},
+        {Status::Failed, ui::WebViewInternal::ENGINE_ABORTED, 1, 0, ui::WebViewInternal::LOAD_CANCELLED},
+        {Status::Failed, 0, NO_DOMAIN, 1, std::nullopt},
+        {Status::Failed, -102, CONNECTION_DOMAIN, 0, 102},
+        {Status::Failed, 404, HTTP_DOMAIN, 0, 404},
+    };
+    for (const Row &row : rows) {
+        ui::WebViewInternal web;
+        int completes = 0;
+        std::optional<int> error;
+        QObject::connect(&web, &ui::WebViewInternal::complete, [&] { ++completes; });
+        QObject::connect(&web, &ui::WebViewInternal::error, [&](int id, const QString &) { error = id; });
+        web.reportLoad(int(row.status), row.errorCode, row.errorDomain, QUrl("http://127.0.0.1/page"), "words");
+        EXPECT_EQ(completes, row.completes) << int(row.status) << ' ' << row.errorCode;
+        EXPECT_EQ(error, row.error) << int(row.status) << ' ' << row.errorCode;
+    }
+}

@@ -8,9 +8,6 @@ WebEngineView {
 
     required property WebViewInternal web
 
-    // Chromium's number for a load that was called off.
-    readonly property int aborted: -3
-
     activeFocusOnTab: true
     settings.localContentCanAccessFileUrls: false
     // Only so do such addresses reach mayNavigate(), which tells the listeners and then refuses them all.
@@ -25,17 +22,7 @@ WebEngineView {
         if (request.userInitiated)
             web.openInPlace(request.requestedUrl)
     }
-    onLoadingChanged: load => {
-        // The engine may end a load as failed with no error at all, as it does now and then for one that follows at
-        // once on a navigation that it was told to refuse. The page has come all the same.
-        if (load.status === WebEngineView.LoadSucceededStatus
-                || (load.status === WebEngineView.LoadFailedStatus && load.errorDomain === WebEngineView.NoErrorDomain))
-            web.complete()
-        else if (load.status === WebEngineView.LoadStoppedStatus || load.errorCode === aborted)
-            web.reportCancelled()
-        else if (load.status === WebEngineView.LoadFailedStatus)
-            web.reportError(load.url, Math.abs(load.errorCode), load.errorString)
-    }
+    onLoadingChanged: load => web.reportLoad(load.status, load.errorCode, load.errorDomain, load.url, load.errorString)
     onRenderProcessTerminated: (status, exitCode) => web.reportError(url, exitCode, Texts.get("webview.crashed"))
     onUrlChanged: web.reportLocation(url)
     onActiveFocusChanged: activeFocus ? web?.focusIn() : web?.focusOut()

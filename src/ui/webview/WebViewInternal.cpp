@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace ui {
@@ -116,6 +118,30 @@ void WebViewInternal::reportLocation(const QUrl &url)
         return;
     _location = url;
     emit locationChange(url.toString(QUrl::FullyEncoded));
+}
+
+void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, const QUrl &url, const QString &text)
+{
+    switch (LoadStatus(status)) {
+    case LoadStatus::Started:
+        return;
+    case LoadStatus::Succeeded:
+        emit complete();
+        return;
+    case LoadStatus::Stopped:
+        reportCancelled();
+        return;
+    case LoadStatus::Failed:
+        break;
+    }
+    if (errorCode == ENGINE_ABORTED)
+        reportCancelled();
+    // The engine may end a load as failed with no error at all, as it does now and then for one that follows at once
+    // on a navigation that it was told to refuse. The page has come all the same.
+    else if (errorDomain == NO_ERROR_DOMAIN)
+        emit complete();
+    else
+        reportError(url, std::abs(errorCode), text);
 }
 
 void WebViewInternal::reportError(const QUrl &url, int id, const QString &text)

@@ -45,6 +45,8 @@ public:
     /// A link asks for a new window, and there is only this one.
     Q_INVOKABLE void openInPlace(const QUrl &url);
     Q_INVOKABLE void reportLocation(const QUrl &url);
+    /// How a load ended, in the web engine's numbers: its status, its error code and the domain of that code.
+    Q_INVOKABLE void reportLoad(int status, int errorCode, int errorDomain, const QUrl &url, const QString &text);
     Q_INVOKABLE void reportCancelled() { emit error(LOAD_CANCELLED, {}); }
     Q_INVOKABLE void reportError(const QUrl &url, int id, const QString &text);
 
@@ -59,6 +61,13 @@ signals:
 
     void urlRequested(const QUrl &url);
     void htmlRequested(const QString &html);
+
+public:
+    /// The web engine's numbers that reportLoad() takes, as its QML types name them; the engine is never linked.
+    enum class LoadStatus { Started = 0, Stopped = 1, Succeeded = 2, Failed = 3 };
+    static constexpr int NO_ERROR_DOMAIN = 0;
+    /// The engine's error code of a load that was called off.
+    static constexpr int ENGINE_ABORTED = -3;
 
 private:
     enum class State { Made, Attached, Disposed };
