@@ -37,10 +37,12 @@ void Cover::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
         _keeper->setCovered(this, true);
 }
 
+// Out of a window it only lets go: an item leaves its window when an ancestor is being destroyed, and by then the
+// ancestors above may be half gone, their keeper with them.
 void Cover::report()
 {
     FocusKeeper *keeper = nullptr;
-    if (isVisible()) {
+    if (window() && isVisible()) {
         for (QQuickItem *around = parentItem(); around && !keeper; around = around->parentItem()) {
             if (auto *page = qobject_cast<ViewPage *>(around))
                 keeper = page->focusKeeper();
