@@ -169,6 +169,31 @@ TEST_F(ViewsTest, TheKeysReachNothingUnderTheBusyOverlayAndTheFocusReturnsWhereI
     }
 }
 
+TEST_F(ViewsTest, TheFocusLeavesACoverAfterOneRoundWhenWhatHasItIsNoStopOfTheTabKey)
+{
+    // The scope is the only stop of the Tab key and lies under the cover; the focus goes on to the item inside it,
+    // which no round of the Tab key ever comes back to.
+    Probe host("Host", &journal);
+    QQuickItem *page = showQml(R"(ViewPage {
+        FocusScope {
+            objectName: "scope"
+            width: 200; height: 44
+            activeFocusOnTab: true
+            Item { objectName: "inside"; anchors.fill: parent; focus: true }
+        }
+        Item {
+            anchors.fill: parent
+            Cover { anchors.fill: parent }
+        }
+    })",
+                               {{"host", QVariant::fromValue(static_cast<ui::View *>(&host))}});
+    for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        key(tab);
+        EXPECT_FALSE(hasFocus("scope") || hasFocus("inside"));
+        EXPECT_TRUE(page->hasActiveFocus());
+    }
+}
+
 TEST_P(ViewsOnEachInput, TapsDuringATransitionHitNothing)
 {
     showProbe();

@@ -237,12 +237,18 @@ bool FocusKeeper::isCovered(const QQuickItem &item) const
 void FocusKeeper::keepUncovered(QQuickItem *focused)
 {
     if (const int direction = _window ? InputWatch::of(*_window).tabbing() : 0) {
-        for (QQuickItem *item = focused->nextItemInFocusChain(direction > 0); item && item != focused;
-             item = item->nextItemInFocusChain(direction > 0)) {
+        // One round of the chain, from the stop after the focus back to that stop: an item that is no stop itself,
+        // such as the inner child of a scope, is never met again.
+        const bool forward = direction > 0;
+        QQuickItem *first = focused->nextItemInFocusChain(forward);
+        for (QQuickItem *item = first; item && item != focused;) {
             if (!_page->isAncestorOf(item) || !isCovered(*item)) {
-                item->forceActiveFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 return;
             }
+            item = item->nextItemInFocusChain(forward);
+            if (item == first)
+                break;
         }
     }
     clearCoveredFocus();
