@@ -11,6 +11,7 @@
 #include "zcloud/views/RegistrationDoneView.h"
 
 #include <QDirIterator>
+#include <QTest>
 
 using namespace zcloud;
 
@@ -217,7 +218,7 @@ TEST_F(AccountJourney, OnlyAPasswordThatTheCloudRefusedIsSelectedForRetyping)
     }
 }
 
-TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackLeadsOut)
+TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackComesBackToIt)
 {
     launch();
     tap("lostPassword");
@@ -229,9 +230,9 @@ TEST_F(AccountJourney, TheLinksOfTheLoginScreenLeadOnAndBackLeadsOut)
     tap("whyRegister");
     back();
     EXPECT_EQ(textOf("userId"), "half typed");
-    EXPECT_EQ(exitRequests, 0);
     back();
-    EXPECT_EQ(exitRequests, 1);
+    EXPECT_TRUE(active<LoginView>()) << "a desktop's Back ends nothing at the bottom";
+    EXPECT_EQ(exitRequests, 0);
 }
 
 TEST_F(AccountJourney, TheHomeStaysUsableWhileTheCloudIsAway)
@@ -452,14 +453,36 @@ TEST_F(AccountJourney, WithoutACloudThereIsNoLoginAndNoAccountInTheMenu)
     EXPECT_FALSE(shows("changePassword") || shows("logout"));
 }
 
-TEST_F(AccountJourney, EscapeKeepsTheLoginScreenWithWhatWasTyped)
+TEST_F(AccountJourney, EscapeAndBackKeepTheDesktopsLoginScreenWithWhatWasTyped)
 {
     launch();
-    type(USER_ID);
+    type("userId", USER_ID);
+    type("password", PASSWORD);
     key(Qt::Key_Escape);
+    key(Qt::Key_Left, Qt::AltModifier);
+    key(Qt::Key_Back);
+    QTest::mouseClick(window(), Qt::BackButton);
     EXPECT_EQ(exitRequests, 0);
     EXPECT_TRUE(active<LoginView>());
     EXPECT_EQ(textOf("userId"), USER_ID);
+    EXPECT_EQ(textOf("password"), PASSWORD);
+}
+
+TEST_F(AccountJourney, BackDuringTheCheckCancelsItOnAPhoneAndOnlyThenLeaves)
+{
+    useDevice("android-phone");
+    home.cloud.setFault(sim::Fault::Silent);
+    launch();
+    type("userId", USER_ID);
+    type("password", PASSWORD);
+    tap("buttonApply");
+    ASSERT_TRUE(shows(text("views.home.LoginView.checking")));
+    back();
+    EXPECT_FALSE(shows(text("views.home.LoginView.checking")));
+    EXPECT_TRUE(active<LoginView>());
+    EXPECT_EQ(exitRequests, 0);
+    back();
+    EXPECT_EQ(exitRequests, 1);
 }
 
 TEST_F(AccountJourney, TheFormUnderTheCheckIsOutOfReachAndCancellingGoesBackToWhereTheUserWas)
@@ -470,13 +493,18 @@ TEST_F(AccountJourney, TheFormUnderTheCheckIsOutOfReachAndCancellingGoesBackToWh
     {
         const char *start;
         Qt::Key ending;
-    } cases[] = {{"password", Qt::Key_Escape}, {"buttonApply", Qt::Key_Escape}, {"buttonApply", Qt::Key_Space}};
+        Qt::KeyboardModifiers modifiers = {};
+    } cases[] = {{"password", Qt::Key_Escape},
+                 {"buttonApply", Qt::Key_Escape},
+                 {"buttonApply", Qt::Key_Space},
+                 {"password", Qt::Key_Back},
+                 {"buttonApply", Qt::Key_Left, Qt::AltModifier}};
     home.cloud.setFault(sim::Fault::Silent);
     launch();
     type("userId", USER_ID);
     type("password", PASSWORD);
-    for (const auto &[start, ending] : cases) {
-        SCOPED_TRACE(std::string(start) + (ending == Qt::Key_Escape ? " Escape" : " Cancel"));
+    for (const auto &[start, ending, modifiers] : cases) {
+        SCOPED_TRACE(std::string(start) + " " + QKeySequence(ending | modifiers).toString().toStdString());
         tabTo(start);
         key(Qt::Key_Return);
         ASSERT_TRUE(shows(text("views.home.LoginView.checking")));
@@ -497,7 +525,7 @@ TEST_F(AccountJourney, TheFormUnderTheCheckIsOutOfReachAndCancellingGoesBackToWh
 
         if (ending == Qt::Key_Space)
             tabTo("buttonCancel");
-        key(ending);
+        key(ending, modifiers);
         EXPECT_FALSE(shows(text("views.home.LoginView.checking")));
         EXPECT_EQ(focusedName(), start);
         EXPECT_EQ(exitRequests, 0);

@@ -9,6 +9,8 @@
 #include "tile/views/HomeView.h"
 #include "tile/views/StartView.h"
 
+#include <QTest>
+
 using tile::HomeView;
 using tile::TileManager;
 
@@ -166,8 +168,9 @@ TEST_F(ShellJourney, TourOfTheDashboardOnEveryDeviceBothWaysRound)
     }
 }
 
-TEST_F(ShellJourney, BackWaitsForATransitionAndLeavesFromTheDashboard)
+TEST_F(ShellJourney, BackWaitsForATransitionAndLeavesFromTheDashboardOfAPhone)
 {
+    useDevice("android-phone");
     startAtTheDashboard();
     holdAnimations();
     tap("menuButton");
@@ -193,23 +196,40 @@ TEST_F(ShellJourney, EscapeGoesBackAndCtrlQQuits)
     EXPECT_EQ(exitRequests, 1);
 }
 
-TEST_F(ShellJourney, EscapeAtTheBottomOfTheStackDoesNothingAtAllWhereBackLeaves)
+TEST_F(ShellJourney, AtTheBottomOfTheStackEscapeDoesNothingAndBackLeavesOnlyAPhoneOrATablet)
 {
     useBuildSettings("<tiles><qoru><disabled>true</disabled></qoru><dv><disabled>true</disabled></dv></tiles>");
-    start();
-    ASSERT_TRUE(active<ipcam::CamView>());
-    auto *stored = tile::ApplicationPersistenceManager::getInstance();
-    const std::optional<QString> shown = stored->viewName();
-    ASSERT_TRUE(shown.has_value() && !shown->isEmpty());
+    // Each way of going back; only the systems that have a Back key leave the application by it.
+    const std::function<void()> backs[] = {[this] { key(Qt::Key_Left, Qt::AltModifier); },
+                                           [this] { key(Qt::Key_Back); },
+                                           [this] { QTest::mouseClick(window(), Qt::BackButton); }};
+    for (const char *profile : {"desktop", "android-phone"}) {
+        SCOPED_TRACE(profile);
+        set("storage.dir", homeFolder().filePath(profile));
+        useDevice(profile);
+        start();
+        ASSERT_TRUE(active<ipcam::CamView>());
+        auto *stored = tile::ApplicationPersistenceManager::getInstance();
+        const std::optional<QString> shown = stored->viewName();
+        ASSERT_TRUE(shown.has_value() && !shown->isEmpty());
 
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(active<ipcam::CamView>());
-    EXPECT_EQ(stored->viewName(), shown) << "the screen heard no Back";
-    EXPECT_EQ(exitRequests, 0);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(active<ipcam::CamView>());
+        EXPECT_EQ(stored->viewName(), shown) << "the screen heard no Back";
+        EXPECT_EQ(exitRequests, 0);
 
-    key(Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(stored->viewName(), QString());
-    EXPECT_EQ(exitRequests, 1);
+        if (QString(profile) == "desktop") {
+            for (const auto &goBack : backs)
+                goBack();
+            EXPECT_TRUE(active<ipcam::CamView>());
+            EXPECT_EQ(stored->viewName(), shown);
+            EXPECT_EQ(exitRequests, 0);
+        } else {
+            backs[0]();
+            EXPECT_EQ(stored->viewName(), QString());
+            EXPECT_EQ(exitRequests, 1);
+        }
+    }
 }
 
 TEST_F(ShellJourney, TheKeyboardRemovesTilesAndTheFocusStaysWithTheNeighbours)
@@ -325,7 +345,8 @@ TEST_F(ShellJourney, EscapeNeverLeavesTheApplicationAndEndsTheDeleteModeAsCancel
     EXPECT_TRUE(shows("ipcam") && TileManager::getInstance()->deletedTiles().isEmpty());
 
     key(Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(exitRequests, 1) << "Back still leaves from the dashboard";
+    EXPECT_EQ(exitRequests, 0) << "nor does Back on a desktop";
+    EXPECT_TRUE(active<HomeView>());
 }
 
 } // namespace

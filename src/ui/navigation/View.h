@@ -67,6 +67,9 @@ public:
     bool isSwipeEnabled() const { return _swipeEnabled; }
     void setSwipeEnabled(bool enabled);
 
+    /// Any Back, Escape among them, before it goes back: a screen that waits for something the user may call off
+    /// calls it off and returns true.
+    virtual bool takeBack() { return false; }
     /// Escape, before it goes back as the Back key does: a screen in a mode of its own leaves the mode and returns
     /// true. The Back key itself does not come here.
     virtual bool takeEscape() { return false; }

@@ -109,7 +109,7 @@ void LoginView::onPrivacyPolicy()
     push<PrivacyPolicyView>();
 }
 
-bool LoginView::takeEscape()
+bool LoginView::takeBack()
 {
     if (!isChecking())
         return false;

@@ -39,8 +39,8 @@ public:
     Q_INVOKABLE void onWhyRegister();
     Q_INVOKABLE void onPrivacyPolicy();
 
-    /// During the check of the credentials Escape is Cancel.
-    bool takeEscape() override;
+    /// During the check of the credentials every Back is Cancel.
+    bool takeBack() override;
 
 signals:
     void checkingChanged();
