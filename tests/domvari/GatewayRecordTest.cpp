@@ -127,6 +127,10 @@ TEST_F(GatewayRecordTest, ALocalAddressBringsTheLedAndIPv4Settings)
     gateways.local.zhci.route("GET", "/", [](const auto &) { return HttpResponse{200, "{}"}; });
     EXPECT_NE(Outcome(ipv4->load("http://127.0.0.50")).wait(), "result");
     EXPECT_FALSE(ipv4->isLoaded());
+    EXPECT_TRUE(ipv4->hasLoadFailed());
+    Outcome again(ipv4->load("http://127.0.0.50"));
+    EXPECT_FALSE(ipv4->hasLoadFailed()) << "while it asks again";
+    EXPECT_NE(again.wait(), "result");
 }
 
 TEST_F(GatewayRecordTest, AllWhoWaitForNewIPv4SettingsAreAnsweredTenSecondsAfterTheFirst)

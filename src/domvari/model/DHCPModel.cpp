@@ -20,6 +20,7 @@ std::unique_ptr<DHCPModel> DHCPModel::clone() const
     copy->_settings = _settings;
     copy->_dataChanged = _dataChanged;
     copy->_isLoaded = _isLoaded;
+    copy->_hasLoadFailed = _hasLoadFailed;
     return copy;
 }
 
@@ -43,6 +44,7 @@ Token DHCPModel::load(const QString &address)
 {
     _address = address;
     _isLoaded = false;
+    _hasLoadFailed = false;
     setSavedSettings({});
 
     using Take = std::function<void(Settings &, const QString &)>;
@@ -74,10 +76,18 @@ Token DHCPModel::load(const QString &address)
              }),
     };
     Token token = Sequence(this, true, steps).execute();
-    token->addResponder(this, [this](const ResultEvent &) {
-        _isLoaded = true;
-        setSavedSettings(_settings);
-    });
+    token->addResponder(
+        this,
+        [this](const ResultEvent &) {
+            _isLoaded = true;
+            setSavedSettings(_settings);
+        },
+        [this, thisLoad](const FaultEvent &) {
+            if (thisLoad == _loadCount) {
+                _hasLoadFailed = true;
+                emit changed();
+            }
+        });
     return token;
 }
 

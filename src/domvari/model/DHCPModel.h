@@ -40,6 +40,8 @@ public:
     bool dataChanged() const { return _dataChanged; }
     /// Whether all settings have been read. Writing half of them back would cut the gateway off.
     bool isLoaded() const { return _isLoaded; }
+    /// The last load has ended without all settings. Nothing asks again before the address changes.
+    bool hasLoadFailed() const { return _hasLoadFailed; }
 
     /// Forgets the settings and reads them one by one. The address is "http://" and an IPv4 address.
     common::Token load(const QString &address);
@@ -58,6 +60,7 @@ private:
     Settings _settings;
     bool _dataChanged = false;
     bool _isLoaded = false;
+    bool _hasLoadFailed = false;
     /// Counts the loads, so that the answers to an earlier one can be told apart.
     int _loadCount = 0;
     platform::Timer _waitTimer{WAIT_TIME, 1};
