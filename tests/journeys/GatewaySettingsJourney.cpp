@@ -303,3 +303,110 @@ TEST_F(GatewaySettingsJourney, ASaveThatTheUserLeftGoesOnWhenThePhoneLeavesTheGa
     EXPECT_THAT(gateways.local.writes, testing::IsEmpty());
     EXPECT_TRUE(active<DomvariCarousel>());
 }
+
+namespace {
+
+/// A gateway that answers late is found on its network and read while its settings may be open already. The search
+/// rests while they are, but a serial number that has been asked for still arrives.
+enum class Opened { WhileItIsAskedForItsSerialNumber, WhileItsSettingsAreRead };
+
+class SlowGatewaySettingsJourney : public GatewaySettingsJourney, public testing::WithParamInterface<Opened>
+{ };
+
+} // namespace
+
+TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoItsNetworkAndOffIt)
+{
+    gateways.local.setFault(sim::Fault::Slow);
+    gateways.local.values["LedsAndButtons/Leds.AlwaysOff"] = "yes";
+    const auto isFound = [this] { return !gateway(LOCAL)->localAddress().isEmpty(); };
+    const auto isRead = [this] { return gateway(LOCAL)->dhcpModel() && gateway(LOCAL)->dhcpModel()->isLoaded(); };
+    bool isAsked = false;
+    const QObject whileAsking;
+    QObject::connect(
+        &gateways.local.zhci, &sim::HttpServer::requested, &whileAsking,
+        [&](const sim::HttpRequest &request) { isAsked |= request.query().value("key") == "SerialNumber"; });
+    start();
+    ASSERT_SOON(gateway(OFFLINE) && gateway(OFFLINE)->gatewayStatusModel().disabled());
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
+
+    if (GetParam() == Opened::WhileItsSettingsAreRead) {
+        ASSERT_TRUE(clock.advanceUntil(isFound, 1min));
+        EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.local"));
+    } else {
+        ASSERT_TRUE(clock.advanceUntil([&] { return isAsked; }, 1min));
+    }
+    tap("editButton");
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    if (GetParam() == Opened::WhileItIsAskedForItsSerialNumber) {
+        EXPECT_FALSE(isEnabled("statusLEDs"));
+        EXPECT_TRUE(showsText(text("views.DomvariSettings.localOnly")));
+        ASSERT_TRUE(clock.advanceUntil(isFound, 1min));
+    }
+    ASSERT_FALSE(isRead());
+    // On the gateway's network, nothing says that the phone is elsewhere while the IPv4 settings are on their way.
+    EXPECT_TRUE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(showsText(text("views.DomvariSettings.localOnly")));
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.reading")));
+    EXPECT_FALSE(shows("tin_ip"));
+    if (GetParam() == Opened::WhileItsSettingsAreRead)
+        tourStop("gateway-settings-reading");
+
+    ASSERT_TRUE(clock.advanceUntil(isRead, 1min));
+    EXPECT_FALSE(showsText(text("views.DomvariSettings.reading")));
+    ASSERT_TRUE(shows("tin_ip"));
+    EXPECT_TRUE(active<DomvariSettingsView>()->dhcpSettingsView()->dhcp->isSelected());
+    EXPECT_EQ(textOf("tin_ip"), "127.0.0.50");
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "as the gateway has told";
+    EXPECT_EQ(gatewayLightsOn(), QVariant(false));
+
+    // Off the network the gateway's own settings are let go of, and nothing is written on apply.
+    flip("views.DomvariSettings.statusLEDs");
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Mobile);
+    EXPECT_FALSE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.localOnly")));
+    apply();
+    ASSERT_TRUE(active<DomvariCarousel>());
+    EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
+    EXPECT_THAT(gateways.local.writes, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowGatewaySettingsJourney,
+                         testing::Values(Opened::WhileItIsAskedForItsSerialNumber, Opened::WhileItsSettingsAreRead),
+                         [](const auto &info) { return info.index == 0 ? "WhileAsked" : "WhileRead"; });
+
+TEST_F(GatewaySettingsJourney, AGatewayThatDoesNotTellItsIPv4SettingsIsNotSaidToBeElsewhere)
+{
+    log.expect("has no result");
+    // It tells its serial number, and nothing else.
+    const QString serialNumber = gateways.local.identity.serialNumber;
+    gateways.local.zhci.route("GET", "/", [serialNumber](const sim::HttpRequest &request) {
+        const bool isSerialNumber = request.query().value("key") == "SerialNumber";
+        return sim::HttpResponse::json(isSerialNumber ? QJsonObject{{"result", serialNumber}} : QJsonObject{});
+    });
+    start();
+    ASSERT_SOON(gateway(LOCAL) && gateway(LOCAL)->dhcpModel() && gateway(LOCAL)->dhcpModel()->hasLoadFailed());
+    tap("editButton");
+    ASSERT_TRUE(active<DomvariSettingsView>());
+    EXPECT_TRUE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+    EXPECT_TRUE(showsText(text("views.DomvariSettings.unread")));
+    EXPECT_FALSE(showsText(text("views.DomvariSettings.localOnly")));
+}
+
+TEST_F(GatewaySettingsJourney, TheSettingsFollowTheRecordThatANewListOfTheCloudHoldsForTheGateway)
+{
+    openSettings();
+    const GatewayPtr before = gateway(LOCAL);
+    gateways.markChanged();
+    ASSERT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL) != before; }, 3min));
+    ASSERT_SOON(gateway(LOCAL)->dhcpModel() && gateway(LOCAL)->dhcpModel()->isLoaded());
+    EXPECT_TRUE(isEnabled("statusLEDs"));
+    EXPECT_TRUE(shows("tin_ip"));
+
+    common::MobileConnectionManager::getInstance()->setConnectionType(common::ConnectionType::Mobile);
+    EXPECT_FALSE(isEnabled("statusLEDs"));
+    EXPECT_FALSE(shows("tin_ip"));
+}

@@ -28,6 +28,7 @@ public:
 
     /// Shows the model, which may be null, and writes the user's changes into it.
     void setDhcpModel(DHCPModel *model);
+    DHCPModel *dhcpModel() const { return _model; }
     bool enableInput() const { return _enableInput; }
     void setEnableInput(bool enable);
 

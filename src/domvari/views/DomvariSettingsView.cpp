@@ -2,7 +2,6 @@
 
 #include "common/dao/command/AsyncTokenCacheResponse.h"
 #include "common/dao/command/Sequence.h"
-#include "common/utils/Assign.h"
 #include "common/utils/LocalizationUtils.h"
 #include "domvari/model/DomvariModel.h"
 #include "platform/SystemBrowser.h"
@@ -56,6 +55,14 @@ Step atTheGateway(const DomvariModel &model, const DomvariGatewayModel &copy, co
     };
 }
 
+/// Why the gateway's IPv4 settings cannot be changed yet, or here.
+const char *ipv4Note(const QString &address, bool contested, const DHCPModel *read)
+{
+    if (address.isEmpty())
+        return contested ? "views.DomvariSettings.contested.short" : "views.DomvariSettings.localOnly";
+    return read && read->hasLoadFailed() ? "views.DomvariSettings.unread" : "views.DomvariSettings.reading";
+}
+
 void adoptAccess(DomvariGatewayModel &live, const DomvariGatewayModel &saved)
 {
     live.setExternalAccess(saved.externalAccess());
@@ -85,22 +92,11 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _editItem = new DomvariGatewayModel(model->daos(), this);
     _editItem->init(selected->toJson());
     _editItem->clearOtherChanged();
-    if (selected->dhcpModel() && selected->dhcpModel()->isLoaded())
-        _editItem->setDhcpModel(selected->dhcpModel()->clone());
-
     _externalAccessFlag.setSelected(_editItem->externalAccess());
     _statusLEDsOn.setSelected(_editItem->statusLEDsOn());
-    _statusLEDsOn.setEnabled(!_editItem->localAddress().isEmpty());
-    _isContested = model->isContested(_editItem->gatewayId());
-    _dhcpSettingsView.setDhcpModel(_editItem->dhcpModel());
-    _dhcpSettingsView.setEnableInput(_editItem->dhcpModel() != nullptr);
+    attach();
 
-    // The gateway may leave its address while the screen shows, or turn out to be someone else there. Tied to the
-    // screen, not to the copy: once applied, the copy is the model's and may outlive the screen, or end before it.
-    connect(selected.get(), &DomvariGatewayModel::localAddressChanged, this, [this, live = selected.get()] {
-        if (_editItem && !waiting() && live->localAddress() != _editItem->localAddress())
-            letGoOfTheGatewaysOwnSettings();
-    });
+    connect(&model->gateways(), &DomvariGatewaysModel::itemsChanged, this, &DomvariSettingsView::attach);
     connect(this, &View::applyClicked, this, &DomvariSettingsView::apply);
     connect(&_externalAccessFlag, &ui::FormField::change, _editItem, [this] {
         _accessChanged = true;
@@ -110,14 +106,75 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
             [this] { _editItem->setStatusLEDsOn(_statusLEDsOn.isSelected()); });
 }
 
-void DomvariSettingsView::letGoOfTheGatewaysOwnSettings()
+void DomvariSettingsView::attach()
 {
-    _dhcpSettingsView.setDhcpModel(nullptr);
-    _dhcpSettingsView.setEnableInput(false);
-    _editItem->setLocalAddress({});
-    _editItem->clearOtherChanged();
-    _statusLEDsOn.setEnabled(false);
-    assign(this, _isContested, _model.isContested(_editItem->gatewayId()), &DomvariSettingsView::isContestedChanged);
+    if (!_editItem)
+        return;
+    DomvariGatewayModel *live = _model.gateways().getGateway(_editItem->gatewayId()).get();
+    if (live != _live) {
+        if (_live)
+            disconnect(_live, nullptr, this, nullptr);
+        _live = live;
+        // Tied to the screen, not to the copy: once applied, the copy is the model's and may outlive the screen, or
+        // end before it.
+        if (live) {
+            connect(live, &DomvariGatewayModel::localAddressChanged, this, &DomvariSettingsView::followTheGateway);
+            connect(live, &DomvariGatewayModel::statusLEDsOffChanged, this, &DomvariSettingsView::followTheGateway);
+        }
+    }
+    followTheGateway();
+}
+
+void DomvariSettingsView::followTheGateway()
+{
+    // While a save runs, the copy is what is being written.
+    if (!_editItem || waiting())
+        return;
+    const DomvariGatewayModel *live = _live;
+    const QString address = live ? live->localAddress() : QString();
+    const bool leaves = address.isEmpty() && !_editItem->localAddress().isEmpty();
+    // As a field alone: the copy asks the gateway nothing.
+    if (address != _editItem->localAddress())
+        _editItem->init({{"localAddress", address}});
+
+    // The switch shows what the gateway has told, unless the user has set it for a gateway that can still be told.
+    if (leaves || !_editItem->otherChanged()) {
+        if (live) {
+            _editItem->setStatusLEDsOff(live->statusLEDsOff());
+            _statusLEDsOn.setSelected(live->statusLEDsOn());
+        }
+        _editItem->clearOtherChanged();
+    }
+    _statusLEDsOn.setEnabled(!address.isEmpty());
+
+    // The IPv4 settings are offered once all of them have been read at the address where the gateway is now.
+    DHCPModel *read = address.isEmpty() ? nullptr : live->dhcpModel();
+    if (read != _liveIPv4) {
+        disconnect(_liveIPv4Changes);
+        _liveIPv4 = read;
+        if (read)
+            _liveIPv4Changes = connect(read, &DHCPModel::changed, this, &DomvariSettingsView::followTheGateway);
+    }
+    DHCPModel *own = _editItem->dhcpModel();
+    if (own && own->address() != address) {
+        _editItem->setDhcpModel(nullptr);
+        own = nullptr;
+    }
+    if (!own && read && read->isLoaded()) {
+        _editItem->setDhcpModel(read->clone());
+        own = _editItem->dhcpModel();
+    }
+    if (own != _dhcpSettingsView.dhcpModel() || (!own && _dhcpSettingsView.enableInput()))
+        _dhcpSettingsView.setDhcpModel(own);
+    _dhcpSettingsView.setEnableInput(own != nullptr);
+
+    const bool contested = _model.isContested(_editItem->gatewayId());
+    const QString dhcpNote = own ? QString() : getString(ipv4Note(address, contested, read));
+    const bool changed = contested != _isContested || dhcpNote != _dhcpNote;
+    _isContested = contested;
+    _dhcpNote = dhcpNote;
+    if (changed)
+        emit reachChanged();
 }
 
 bool DomvariSettingsView::canInvite() const

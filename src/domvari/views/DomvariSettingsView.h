@@ -24,7 +24,9 @@ class DomvariSettingsView : public ui::BaseStatesView
     Q_PROPERTY(ui::ToggleSwitchWithLabel *statusLEDsOn READ statusLEDsOn CONSTANT)
     Q_PROPERTY(domvari::DHCPSettingsView *dhcpSettingsView READ dhcpSettingsView CONSTANT)
     /// Another host on this network claims the gateway's serial number, which is why its own settings are not offered.
-    Q_PROPERTY(bool isContested READ isContested NOTIFY isContestedChanged)
+    Q_PROPERTY(bool isContested READ isContested NOTIFY reachChanged)
+    /// Why the IPv4 block shows no fields; empty while it does.
+    Q_PROPERTY(QString dhcpNote READ dhcpNote NOTIFY reachChanged)
 
 public:
     explicit DomvariSettingsView(DomvariModel *model);
@@ -39,21 +41,31 @@ public:
     ui::ToggleSwitchWithLabel *statusLEDsOn() { return &_statusLEDsOn; }
     DHCPSettingsView *dhcpSettingsView() { return &_dhcpSettingsView; }
     bool isContested() const { return _isContested; }
+    QString dhcpNote() const { return _dhcpNote; }
 
     Q_INVOKABLE void inviteUsers() const;
 
 signals:
-    void isContestedChanged();
+    void reachChanged();
 
 private:
-    /// What only the gateway itself is told of, the LEDs and the IPv4 settings, can no longer be applied.
-    void letGoOfTheGatewaysOwnSettings();
+    /// Follows the record that the list holds for the gateway, which a new list replaces.
+    void attach();
+    /// Offers what only the gateway itself is told of while it can be reached here: the LEDs at once, the IPv4 settings
+    /// once all of them have been read there. Lets go of both when it leaves.
+    void followTheGateway();
     void apply();
 
     DomvariModel &_model;
     QPointer<DomvariGatewayModel> _editItem;
+    /// The gateway's record in the list, whose reach and settings the model keeps up to date.
+    QPointer<DomvariGatewayModel> _live;
+    /// The IPv4 settings of that record, which it reads anew at each new address.
+    QPointer<DHCPModel> _liveIPv4;
+    QMetaObject::Connection _liveIPv4Changes;
     bool _accessChanged = false;
     bool _isContested = false;
+    QString _dhcpNote;
     // Children, as every input of a screen is.
     ui::ToggleSwitchWithLabel _externalAccessFlag{this};
     ui::ToggleSwitchWithLabel _statusLEDsOn{this};

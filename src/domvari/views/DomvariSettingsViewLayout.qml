@@ -85,8 +85,7 @@ BaseStatesViewLayout {
 
         DHCPSettingsViewLayout {
             block: root.view.dhcpSettingsView
-            // The reason stands just above.
-            unavailableText: Texts.get(root.view.isContested ? "views.DomvariSettings.contested.short" : "views.DomvariSettings.localOnly")
+            unavailableText: root.view.dhcpNote
         }
 
         FlatButtonSkin {
