@@ -11,6 +11,7 @@ using sim::HttpRequest;
 using sim::HttpResponse;
 using testing::ElementsAre;
 using ui::WebView;
+using ui::WebViewInternal;
 
 namespace {
 
@@ -50,7 +51,7 @@ public:
 
     void showWebView(const QString &qml = "WebViewLayout {}")
     {
-        showQml(qml, {{"webView", QVariant::fromValue(&web)}});
+        shown = showQml(qml, {{"webView", QVariant::fromValue(&web)}});
     }
     bool pageIs(QColor color) { return picture().pixelColor(20, 400) == color; }
     QObject *page() { return item("web")->property("item").value<QObject *>(); }
@@ -88,6 +89,17 @@ public:
         savePicture(name + "-landscape");
         rotate();
     }
+    /// Upright, and turned with the layout: that is shown at the window's size, but does not follow it by itself. The
+    /// page drawn behind would follow only a while later.
+    void savePicturesOfThePanel(const QString &name)
+    {
+        savePicture(name);
+        rotate();
+        shown->setSize(window()->size());
+        savePicture(name + "-landscape");
+        rotate();
+        shown->setSize(window()->size());
+    }
 
     /// Acts again and again until the page has taken it.
     [[nodiscard]] static bool actUntil(const std::function<void()> &act, const std::function<bool()> &taken)
@@ -122,6 +134,12 @@ public:
         ASSERT_PAGE_SOON(pageIs(Qt::green));
     }
 
+    /// Moves the clock until the view shows how the load went, one look at the document after the other.
+    void awaitOutcome()
+    {
+        ASSERT_PAGE_SOON((clock.advance(WebViewInternal::LOOKOUT_PERIOD), web.hasError() || !completions.isEmpty()));
+    }
+
     void finishLoading()
     {
         ASSERT_PAGE_SOON(!completions.isEmpty());
@@ -133,6 +151,7 @@ public:
     sim::Device site{"site", QHostAddress("127.0.0.50")};
     sim::HttpServer server{site};
     WebView web;
+    QQuickItem *shown = nullptr;
     QSignalSpy completions{&web, &WebView::complete};
     QSignalSpy errors{&web, &WebView::error};
     QStringList announced;
@@ -211,6 +230,60 @@ TEST_F(WebViewTest, RetryLoadsTheAddressThatFailed)
     EXPECT_FALSE(shows("errorGroup"));
     finishLoading();
     ASSERT_PAGE_SOON(pageIs(Qt::blue));
+}
+
+TEST_F(WebViewTest, ALoadThatFailsWhileThePageBeforeStillLoadsEndsInTheErrorPanel)
+{
+    QPointer<QTcpSocket> picture;
+    server.routeRaw("GET", "/picture", [&](const HttpRequest &, QTcpSocket *socket) { picture = socket; });
+    servePage("/start", "<body style='margin:0;background:#00ff00'><img src='/picture'>");
+    server.routeRaw("GET", "/next", [](const HttpRequest &, QTcpSocket *socket) { socket->abort(); });
+    web.setUrl(server.url("/start"));
+    showWebView();
+    ASSERT_PAGE_SOON(picture);
+
+    // The engine goes back to the page before and says nothing; it tells of that page once its picture has come.
+    const QSignalSpy locations(&web, &WebView::locationChange);
+    web.setUrl(server.url("/next"));
+    ASSERT_PAGE_SOON(locations.size() >= 2 && locations.last().at(0) == server.url("/start").toString());
+    picture->disconnectFromHost();
+    ASSERT_NO_FATAL_FAILURE(awaitOutcome());
+    EXPECT_TRUE(completions.isEmpty());
+    EXPECT_TRUE(shows("retryButton"));
+    EXPECT_TRUE(errors.size() == 1 && errors.last().at(0) == WebViewInternal::PAGE_MISSING);
+    savePicturesOfThePanel("webview-page-missing");
+
+    servePage("/next", "<body style='background:#0000ff'>");
+    tap("retryButton");
+    finishLoading();
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+}
+
+TEST_F(WebViewTest, ALoadThatTheEngineEndsWithoutAnOutcomeHasEndedOnlyOnceThePageHasCome)
+{
+    // The page is there, though the engine names another address on its way.
+    servePage("/next", "<body style='background:#0000ff'><script>history.replaceState(null, '', '/moved')</script>");
+    showStartPage();
+    web.setUrl(server.url("/next"));
+    finishLoading();
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+
+    // The engine ends the next load without an outcome, and will tell nothing of how it goes on.
+    QPointer<QTcpSocket> held;
+    server.routeRaw("GET", "/gone", [&](const HttpRequest &, QTcpSocket *socket) { held = socket; });
+    web.setUrl(server.url("/gone"));
+    ASSERT_PAGE_SOON(held);
+    web.web()->reportLoad(int(WebViewInternal::LoadStatus::Failed), 0, WebViewInternal::NO_ERROR_DOMAIN,
+                          server.url("/gone"), {});
+    ASSERT_NO_FATAL_FAILURE(awaitOutcome());
+    EXPECT_TRUE(completions.isEmpty());
+    EXPECT_TRUE(shows("retryButton"));
+    EXPECT_EQ(web.web()->url(), server.url("/gone"));
+
+    // What the engine says after all changes nothing.
+    held->abort();
+    ASSERT_PAGE_SOON(errors.size() == 2);
+    EXPECT_TRUE(shows("retryButton"));
 }
 
 TEST_F(WebViewTest, ShowsOwnPagesAndPostsAForm)
@@ -395,12 +468,16 @@ TEST_F(WebViewTest, AScreenMayFillTheErrorPanelItself)
 
 } // namespace
 
-TEST(WebViewInternalTest, ALoadEndsAsTheEngineReportsItButOneThatFailedWithoutAnErrorHasCome)
+TEST(WebViewInternalTest, ALoadEndsAsTheEngineReportsItButOneWithoutAnOutcomeIsLookedForInTheDocument)
 {
-    using Status = ui::WebViewInternal::LoadStatus;
-    constexpr int NO_DOMAIN = ui::WebViewInternal::NO_ERROR_DOMAIN;
+    using Status = WebViewInternal::LoadStatus;
+    constexpr int NO_DOMAIN = WebViewInternal::NO_ERROR_DOMAIN;
+    // The engine's numbers, as it gives them.
+    constexpr int ABORTED = -3;
+    constexpr int INTERNAL_DOMAIN = 1;
     constexpr int CONNECTION_DOMAIN = 2;
     constexpr int HTTP_DOMAIN = 4;
+    constexpr int HTTP_STATUS_DOMAIN = 7;
     struct Row
     {
         Status status;
@@ -408,24 +485,35 @@ TEST(WebViewInternalTest, ALoadEndsAsTheEngineReportsItButOneThatFailedWithoutAn
         int errorDomain;
         int completes;
         std::optional<int> error;
+        bool asksDocument = false;
     };
     const Row rows[] = {
         {Status::Started, 0, NO_DOMAIN, 0, std::nullopt},
-        {Status::Succeeded, 0, NO_DOMAIN, 1, std::nullopt},
-        {Status::Stopped, ui::WebViewInternal::ENGINE_ABORTED, 1, 0, ui::WebViewInternal::LOAD_CANCELLED},
-        {Status::Failed, ui::WebViewInternal::ENGINE_ABORTED, 1, 0, ui::WebViewInternal::LOAD_CANCELLED},
-        {Status::Failed, 0, NO_DOMAIN, 1, std::nullopt},
+        {Status::Succeeded, 200, HTTP_STATUS_DOMAIN, 1, std::nullopt},
+        // A 204, a download, and a navigation that was refused.
+        {Status::Stopped, ABORTED, INTERNAL_DOMAIN, 0, WebViewInternal::LOAD_CANCELLED},
         {Status::Failed, -102, CONNECTION_DOMAIN, 0, 102},
-        {Status::Failed, 404, HTTP_DOMAIN, 0, 404},
+        {Status::Failed, -106, CONNECTION_DOMAIN, 0, 106},
+        {Status::Failed, -324, HTTP_DOMAIN, 0, 324},
+        {Status::Failed, 404, HTTP_STATUS_DOMAIN, 0, 404},
+        {Status::Failed, 500, HTTP_STATUS_DOMAIN, 0, 500},
+        {Status::Failed, 503, HTTP_STATUS_DOMAIN, 0, 503},
+        {Status::Failed, 0, NO_DOMAIN, 0, std::nullopt, true},
     };
+    const QUrl page("http://127.0.0.1/page");
     for (const Row &row : rows) {
-        ui::WebViewInternal web;
+        WebViewInternal web;
+        ASSERT_TRUE(web.mayNavigate(page, true));
         int completes = 0;
         std::optional<int> error;
-        QObject::connect(&web, &ui::WebViewInternal::complete, [&] { ++completes; });
-        QObject::connect(&web, &ui::WebViewInternal::error, [&](int id, const QString &) { error = id; });
-        web.reportLoad(int(row.status), row.errorCode, row.errorDomain, QUrl("http://127.0.0.1/page"), "words");
+        QStringList scripts;
+        QObject::connect(&web, &WebViewInternal::complete, [&] { ++completes; });
+        QObject::connect(&web, &WebViewInternal::error, [&](int id, const QString &) { error = id; });
+        QObject::connect(&web, &WebViewInternal::scriptRequested,
+                         [&](const QString &script, int) { scripts << script; });
+        web.reportLoad(int(row.status), row.errorCode, row.errorDomain, page, "words");
         EXPECT_EQ(completes, row.completes) << int(row.status) << ' ' << row.errorCode;
         EXPECT_EQ(error, row.error) << int(row.status) << ' ' << row.errorCode;
+        EXPECT_EQ(scripts.size(), int(row.asksDocument)) << int(row.status) << ' ' << row.errorCode;
     }
 }

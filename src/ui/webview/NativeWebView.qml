@@ -52,5 +52,8 @@ WebEngineView {
         target: root.web
         function onUrlRequested(url: url) { root.url = url }
         function onHtmlRequested(html: string) { root.loadHtml(html) }
+        function onScriptRequested(script: string, world: int) {
+            root.runJavaScript(script, world, result => root.web?.reportScript(result))
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -13,6 +14,12 @@ namespace ui {
 namespace {
 
 Q_LOGGING_CATEGORY(lc, "de.zumrak.webview.WebViewInternal")
+
+/// Marks the page on show as the one that a navigation leaves. The next document comes with a world of its own, in
+/// which the mark is not.
+constexpr QStringView MARK_SCRIPT = u"window.isLeft = true";
+/// The question's number, and whether the document is one that a navigation has left, where it is and how far loaded.
+constexpr QStringView QUESTION_SCRIPT = u"[%1, window.isLeft === true, document.URL, document.readyState]";
 
 bool isWeb(const QUrl &url)
 {
@@ -36,6 +43,11 @@ WebViewInternal::WebViewInternal(QObject *parent) : QObject(parent)
     connect(this, &WebViewInternal::urlRequested, &_dialog, &PageDialog::dismiss);
     connect(this, &WebViewInternal::htmlRequested, &_dialog, &PageDialog::dismiss);
     connect(&_dialog, &PageDialog::leaveRefused, this, &WebViewInternal::reportCancelled);
+    connect(&_lookout, &platform::Timer::tick, this, [this] {
+        if (_lookout.running())
+            askDocument();
+    });
+    connect(&_lookout, &platform::Timer::completed, this, &WebViewInternal::giveUpOnPage);
 }
 
 bool WebViewInternal::isAllowed(const QUrl &url)
@@ -52,6 +64,7 @@ void WebViewInternal::setUrl(const QUrl &url)
 {
     if (_state != State::Attached)
         return;
+    _lookout.reset();
     if (isAllowed(url)) {
         emit urlRequested(url);
         return;
@@ -66,6 +79,7 @@ void WebViewInternal::setText(const QString &text, const QString &mimeType)
 {
     if (_state != State::Attached)
         return;
+    _lookout.reset();
     _awaitsText = true;
     _location.clear();
     const bool isMarkup = mimeType.contains(u"html"_s, Qt::CaseInsensitive);
@@ -83,6 +97,7 @@ void WebViewInternal::attach()
 void WebViewInternal::dispose()
 {
     _state = State::Disposed;
+    _lookout.reset();
     _location.clear();
     _dialog.dismiss();
 }
@@ -91,14 +106,31 @@ bool WebViewInternal::mayNavigate(const QUrl &url, bool isMainFrame)
 {
     if (!isMainFrame)
         return isAllowed(url) || url.scheme() == u"about";
-    if (url.scheme() == u"data")
-        return std::exchange(_awaitsText, false);
+    if (url.scheme() == u"data") {
+        if (!std::exchange(_awaitsText, false))
+            return false;
+    } else {
+        // The listeners come first: they may act on an address that could never be loaded, and may end this object.
+        const QPointer alive(this);
+        const bool allowed = isAllowed(url);
+        LocationChangeEvent event(url.toString(QUrl::FullyEncoded));
+        emit locationChanging(&event);
+        if (!alive || !allowed || event.isDefaultPrevented())
+            return false;
+    }
+    await(url);
+    return true;
+}
 
-    // The listeners come first: they may act on an address that could never be loaded, and may end this object.
-    const bool allowed = isAllowed(url);
-    LocationChangeEvent event(url.toString(QUrl::FullyEncoded));
-    emit locationChanging(&event);
-    return allowed && !event.isDefaultPrevented();
+void WebViewInternal::await(const QUrl &url)
+{
+    _awaited = url;
+    emit scriptRequested(MARK_SCRIPT.toString(), APPLICATION_WORLD);
+}
+
+bool WebViewInternal::isAwaited(const QUrl &url) const
+{
+    return url.adjusted(QUrl::RemoveFragment) == _awaited.adjusted(QUrl::RemoveFragment);
 }
 
 void WebViewInternal::openInPlace(const QUrl &url)
@@ -122,11 +154,17 @@ void WebViewInternal::reportLocation(const QUrl &url)
 
 void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, const QUrl &url, const QString &text)
 {
+    // Whatever the engine says now is about the load that it has under way.
+    _lookout.reset();
     switch (LoadStatus(status)) {
     case LoadStatus::Started:
         return;
     case LoadStatus::Succeeded:
-        emit complete();
+        // The engine goes on loading the page before while the next one fails, and then tells of that page alone.
+        if (isAwaited(url))
+            emit complete();
+        else
+            lookForPage();
         return;
     case LoadStatus::Stopped:
         reportCancelled();
@@ -134,20 +172,51 @@ void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, con
     case LoadStatus::Failed:
         break;
     }
-    if (errorCode == ENGINE_ABORTED)
-        reportCancelled();
-    // The engine may end a load as failed with no error at all, as it does now and then for one that follows at once
-    // on a navigation that it was told to refuse. The page has come all the same.
-    else if (errorDomain == NO_ERROR_DOMAIN)
-        emit complete();
+    // No error domain: the engine stopped loading before anything told it how the load went. It says nothing of the
+    // navigation that may still be under way, nor of how that ends.
+    if (errorDomain == NO_ERROR_DOMAIN)
+        lookForPage();
     else
         reportError(url, std::abs(errorCode), text);
 }
 
 void WebViewInternal::reportError(const QUrl &url, int id, const QString &text)
 {
+    _lookout.reset();
     _location = url;
     emit error(id, text);
+}
+
+void WebViewInternal::lookForPage()
+{
+    ++_lookoutNumber;
+    _lookout.restart();
+    askDocument();
+}
+
+void WebViewInternal::askDocument()
+{
+    emit scriptRequested(QUESTION_SCRIPT.toString().arg(_lookoutNumber), APPLICATION_WORLD);
+}
+
+void WebViewInternal::reportScript(const QVariant &result)
+{
+    const QVariantList answer = result.toList();
+    if (!_lookout.running() || answer.size() != 4 || answer.at(0).toInt() != _lookoutNumber)
+        return;
+    // The first document of a view is an empty one, which no navigation has left yet.
+    const bool isLeft = answer.at(1).toBool() || answer.at(2).toString() == u"about:blank";
+    if (isLeft || answer.at(3).toString() == u"loading")
+        return;
+    _lookout.reset();
+    emit complete();
+}
+
+void WebViewInternal::giveUpOnPage()
+{
+    // A page text has no address to go to again.
+    reportError(_awaited.scheme() == u"data" ? QUrl() : _awaited, PAGE_MISSING,
+                common::LocalizationUtils::getString(u"webview.pageMissing"_s));
 }
 
 } // namespace ui

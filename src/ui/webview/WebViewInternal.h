@@ -1,6 +1,7 @@
 // The side of a WebView that faces the native web view: what that loads, and what it may not.
 #pragma once
 
+#include "platform/Timer.h"
 #include "ui/webview/LocationChangeEvent.h"
 #include "ui/webview/PageDialog.h"
 
@@ -24,6 +25,12 @@ public:
     static constexpr int LOAD_CANCELLED = 3228;
     /// The error of an address that isAllowed() refuses.
     static constexpr int ADDRESS_REFUSED = 1;
+    /// The error of a page that the engine stopped loading without a word on how that went, and that has not come.
+    static constexpr int PAGE_MISSING = 2;
+    /// How often the document is asked whether it is the page awaited, once the engine has ended a load in a way that
+    /// does not tell; and how long the busy indicator stays at the most before the error panel takes its place.
+    static constexpr std::chrono::milliseconds LOOKOUT_PERIOD{500};
+    static constexpr std::chrono::seconds LOOKOUT_LIMIT{15};
 
     explicit WebViewInternal(QObject *parent = nullptr);
 
@@ -49,6 +56,8 @@ public:
     Q_INVOKABLE void reportLoad(int status, int errorCode, int errorDomain, const QUrl &url, const QString &text);
     Q_INVOKABLE void reportCancelled() { emit error(LOAD_CANCELLED, {}); }
     Q_INVOKABLE void reportError(const QUrl &url, int id, const QString &text);
+    /// What a script of scriptRequested() gave.
+    Q_INVOKABLE void reportScript(const QVariant &result);
 
 signals:
     void attached();
@@ -61,19 +70,34 @@ signals:
 
     void urlRequested(const QUrl &url);
     void htmlRequested(const QString &html);
+    /// To be run in the document on show, in the engine's world of that number, which the page does not see.
+    void scriptRequested(const QString &script, int world);
 
 public:
     /// The web engine's numbers that reportLoad() takes, as its QML types name them; the engine is never linked.
     enum class LoadStatus { Started = 0, Stopped = 1, Succeeded = 2, Failed = 3 };
     static constexpr int NO_ERROR_DOMAIN = 0;
-    /// The engine's error code of a load that was called off.
-    static constexpr int ENGINE_ABORTED = -3;
+    /// Where the application's own scripts run, apart from the page's.
+    static constexpr int APPLICATION_WORLD = 1;
 
 private:
     enum class State { Made, Attached, Disposed };
 
+    /// From now on the page on show is the one before the page at the address.
+    void await(const QUrl &url);
+    bool isAwaited(const QUrl &url) const;
+    void lookForPage();
+    void askDocument();
+    void giveUpOnPage();
+
     State _state = State::Made;
     QUrl _location;
+    /// The address of the main frame's last navigation that was let go.
+    QUrl _awaited;
+    /// Asks the document again at each tick; it has not come by the end.
+    platform::Timer _lookout{LOOKOUT_PERIOD, int(LOOKOUT_LIMIT / LOOKOUT_PERIOD)};
+    /// Tells the answers to the lookout under way from those to one before.
+    int _lookoutNumber = 0;
     /// A page text arrives at the native view as a data address, which no page may go to by itself.
     bool _awaitsText = false;
     PageDialog _dialog;
