@@ -1,4 +1,5 @@
 #include "support/window/ScreenTest.h"
+#include "ui/bars/BarColumns.h"
 #include "ui/theme/Colors.h"
 
 using testing::ElementsAre;
@@ -135,6 +136,18 @@ TEST_F(BarTest, EnabledButtonsSendTheirEventsToEverythingAroundThem)
             tap(button);
     }
     EXPECT_EQ(root->property("heard").toString(), "apply,outer apply,cancel,outer close,");
+}
+
+TEST_F(BarTest, ColumnsThatGoOnTheirOwnInAHiddenBarHearNothingOfTheButtonsThatTheyLeave)
+{
+    const QQuickItem *bar =
+        showQml("Bar { visible: false; leftContent: FlatButtonSkin { objectName: 'button'; text: 'Apply' } }");
+    auto *button = bar->findChild<QQuickItem *>("button");
+    const QSignalSpy shown(button, &QQuickItem::visibleChanged);
+    delete bar->findChild<ui::BarColumns *>();
+    // Taken from the hidden bar, the columns count as shown while they go, and so does the button inside them.
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST_F(BarTest, TheActionBarShowsWhatTheScreenGivesIt)

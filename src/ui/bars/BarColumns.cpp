@@ -45,6 +45,17 @@ void setHideLabel(const QQuickItem &container, bool hide)
 
 } // namespace
 
+// Before the base takes the items apart, the buttons stop reaching this: an item taken from a hidden parent counts as
+// shown again, and each button inside would call invalidate() on what is left of the columns.
+BarColumns::~BarColumns()
+{
+    for (const QQuickItem *group : childItems()) {
+        group->disconnect(this);
+        for (const QQuickItem *element : group->childItems())
+            element->disconnect(this);
+    }
+}
+
 void BarColumns::componentComplete()
 {
     QQuickItem::componentComplete();

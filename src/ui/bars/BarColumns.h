@@ -15,6 +15,7 @@ class BarColumns : public QQuickItem
 
 public:
     using QQuickItem::QQuickItem;
+    ~BarColumns() override;
 
     qreal columnWidth() const { return _columnWidth; }
 
