@@ -310,7 +310,15 @@ namespace {
 /// rests while they are, but a serial number that has been asked for still arrives.
 enum class Opened { WhileItIsAskedForItsSerialNumber, WhileItsSettingsAreRead };
 
-class SlowGatewaySettingsJourney : public GatewaySettingsJourney, public testing::WithParamInterface<Opened>
+/// With its LEDs off, or lit as a record takes them to be until the gateway tells: then its answer changes nothing.
+struct SlowCase
+{
+    Opened opened;
+    bool ledsOff;
+    const char *name;
+};
+
+class SlowGatewaySettingsJourney : public GatewaySettingsJourney, public testing::WithParamInterface<SlowCase>
 { };
 
 } // namespace
@@ -318,7 +326,8 @@ class SlowGatewaySettingsJourney : public GatewaySettingsJourney, public testing
 TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoItsNetworkAndOffIt)
 {
     gateways.local.setFault(sim::Fault::Slow);
-    gateways.local.values["LedsAndButtons/Leds.AlwaysOff"] = "yes";
+    const auto [opened, ledsOff, name] = GetParam();
+    gateways.local.values["LedsAndButtons/Leds.AlwaysOff"] = ledsOff ? "yes" : "no";
     const auto isFound = [this] { return !gateway(LOCAL)->localAddress().isEmpty(); };
     const auto isRead = [this] { return gateway(LOCAL)->dhcpModel() && gateway(LOCAL)->dhcpModel()->isLoaded(); };
     bool isAsked = false;
@@ -331,7 +340,7 @@ TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoIt
     ASSERT_TRUE(active<DomvariCarousel>());
     EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.remote"));
 
-    if (GetParam() == Opened::WhileItsSettingsAreRead) {
+    if (opened == Opened::WhileItsSettingsAreRead) {
         ASSERT_TRUE(clock.advanceUntil(isFound, 1min));
         EXPECT_EQ(textOf("gatewayStatus"), text("views.DomvariItem.local"));
     } else {
@@ -339,7 +348,7 @@ TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoIt
     }
     tap("editButton");
     ASSERT_TRUE(active<DomvariSettingsView>());
-    if (GetParam() == Opened::WhileItIsAskedForItsSerialNumber) {
+    if (opened == Opened::WhileItIsAskedForItsSerialNumber) {
         EXPECT_FALSE(isEnabled("statusLEDs"));
         EXPECT_TRUE(showsText(text("views.DomvariSettings.localOnly")));
         ASSERT_TRUE(clock.advanceUntil(isFound, 1min));
@@ -350,7 +359,7 @@ TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoIt
     EXPECT_FALSE(showsText(text("views.DomvariSettings.localOnly")));
     EXPECT_TRUE(showsText(text("views.DomvariSettings.reading")));
     EXPECT_FALSE(shows("tin_ip"));
-    if (GetParam() == Opened::WhileItsSettingsAreRead)
+    if (opened == Opened::WhileItsSettingsAreRead && ledsOff)
         tourStop("gateway-settings-reading");
 
     ASSERT_TRUE(clock.advanceUntil(isRead, 1min));
@@ -358,8 +367,8 @@ TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoIt
     ASSERT_TRUE(shows("tin_ip"));
     EXPECT_TRUE(active<DomvariSettingsView>()->dhcpSettingsView()->dhcp->isSelected());
     EXPECT_EQ(textOf("tin_ip"), "127.0.0.50");
-    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "as the gateway has told";
-    EXPECT_EQ(gatewayLightsOn(), QVariant(false));
+    EXPECT_EQ(active<DomvariSettingsView>()->statusLEDsOn()->isSelected(), !ledsOff) << "as the gateway has told";
+    EXPECT_EQ(gatewayLightsOn(), QVariant(!ledsOff));
 
     // Off the network the gateway's own settings are let go of, and nothing is written on apply.
     flip("views.DomvariSettings.statusLEDs");
@@ -374,8 +383,11 @@ TEST_P(SlowGatewaySettingsJourney, TourOfTheGatewaysOwnSettingsFollowingItOntoIt
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlowGatewaySettingsJourney,
-                         testing::Values(Opened::WhileItIsAskedForItsSerialNumber, Opened::WhileItsSettingsAreRead),
-                         [](const auto &info) { return info.index == 0 ? "WhileAsked" : "WhileRead"; });
+                         testing::Values(SlowCase{Opened::WhileItIsAskedForItsSerialNumber, true, "WhileAsked"},
+                                         SlowCase{Opened::WhileItsSettingsAreRead, true, "WhileRead"},
+                                         SlowCase{Opened::WhileItIsAskedForItsSerialNumber, false, "WhileAskedLit"},
+                                         SlowCase{Opened::WhileItsSettingsAreRead, false, "WhileReadLit"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GatewaySettingsJourney, AGatewayThatDoesNotTellItsIPv4SettingsIsNotSaidToBeElsewhere)
 {

@@ -112,18 +112,22 @@ bool DomvariGatewayModel::isLocalOnly() const
            || (_gatewayStatusModel.disabled() && _gatewayStatusModel.status() == GatewayStatusModel::Status::None);
 }
 
+// Whoever hears of the new address finds the IPv4 settings that are read there.
 void DomvariGatewayModel::setLocalAddress(const QString &address)
 {
-    if (!assign(this, _localAddress, address, &DomvariGatewayModel::localAddressChanged))
+    if (address == _localAddress)
         return;
+    _localAddress = address;
     if (address.isEmpty()) {
         _dhcpModel.reset();
+        emit localAddressChanged();
         return;
     }
     auto *zhci = daos()->getDAO<ZhciDAO>();
     if (!_dhcpModel)
         _dhcpModel = std::make_unique<DHCPModel>(*zhci);
     _dhcpModel->load(address);
+    emit localAddressChanged();
     zhci->getStatusLEDsOff(address)->addResponder(this, [this](const ResultEvent &event) {
         assign(this, _statusLEDsOff, ZhciDAO::valueOf(event, "AlwaysOff") == "yes",
                &DomvariGatewayModel::statusLEDsOffChanged);
