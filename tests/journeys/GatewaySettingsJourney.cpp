@@ -422,3 +422,44 @@ TEST_F(GatewaySettingsJourney, TheSettingsFollowTheRecordThatANewListOfTheCloudH
     EXPECT_FALSE(isEnabled("statusLEDs"));
     EXPECT_FALSE(shows("tin_ip"));
 }
+
+TEST_F(GatewaySettingsJourney, ANewListOfTheCloudLeavesTheLedSwitchAtWhatTheGatewayHasTold)
+{
+    gateways.local.values["LedsAndButtons/Leds.AlwaysOff"] = "yes";
+    openSettings();
+    ASSERT_SOON(gateway(LOCAL)->statusLEDsOff());
+    ASSERT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+
+    // The gateway goes on telling its serial number, and holds back what the new record asks it.
+    const QString serialNumber = gateways.local.identity.serialNumber;
+    QList<QPointer<QTcpSocket>> held;
+    gateways.local.zhci.routeRaw("GET", "/", [&](const sim::HttpRequest &request, QTcpSocket *socket) {
+        if (request.query().value("key") == "SerialNumber")
+            socket->write(sim::HttpResponse::json(QJsonObject{{"result", serialNumber}}).toBytes());
+        else
+            held.append(socket);
+    });
+    const GatewayPtr before = gateway(LOCAL);
+    gateways.markChanged();
+    ASSERT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL) != before; }, 3min));
+    ASSERT_FALSE(gateway(LOCAL)->localAddress().isEmpty());
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected()) << "the new record knows nothing yet";
+    EXPECT_EQ(gatewayLightsOn(), QVariant(false));
+    EXPECT_TRUE(isEnabled("statusLEDs"));
+    EXPECT_TRUE(shows("tin_ip"));
+
+    // Nor does a read that fails change it.
+    for (const QPointer<QTcpSocket> &socket : std::as_const(held)) {
+        if (socket)
+            socket->abort();
+    }
+    ASSERT_TRUE(clock.advanceUntil([&] { return gateway(LOCAL)->dhcpModel()->hasLoadFailed(); }, 1min));
+    EXPECT_FALSE(active<DomvariSettingsView>()->statusLEDsOn()->isSelected());
+    EXPECT_TRUE(shows("tin_ip"));
+
+    flip("views.DomvariSettings.statusLEDs");
+    apply();
+    ASSERT_SOON(active<DomvariCarousel>());
+    ASSERT_EQ(gateways.local.writes.size(), 1);
+    EXPECT_TRUE(gateways.local.writes[0].endsWith("Leds.AlwaysOff&value=no"));
+}

@@ -94,6 +94,7 @@ DomvariSettingsView::DomvariSettingsView(DomvariModel *model) : _model(*model)
     _editItem->clearOtherChanged();
     _externalAccessFlag.setSelected(_editItem->externalAccess());
     _statusLEDsOn.setSelected(_editItem->statusLEDsOn());
+    _ledsOffTold = _editItem->statusLEDsOff();
     attach();
 
     connect(&model->gateways(), &DomvariGatewaysModel::itemsChanged, this, &DomvariSettingsView::attach);
@@ -119,7 +120,7 @@ void DomvariSettingsView::attach()
         // end before it.
         if (live) {
             connect(live, &DomvariGatewayModel::localAddressChanged, this, &DomvariSettingsView::followTheGateway);
-            connect(live, &DomvariGatewayModel::statusLEDsOffChanged, this, &DomvariSettingsView::followTheGateway);
+            connect(live, &DomvariGatewayModel::statusLEDsOffChanged, this, &DomvariSettingsView::followTheLEDs);
         }
     }
     followTheGateway();
@@ -137,14 +138,8 @@ void DomvariSettingsView::followTheGateway()
     if (address != _editItem->localAddress())
         _editItem->init({{"localAddress", address}});
 
-    // The switch shows what the gateway has told, unless the user has set it for a gateway that can still be told.
-    if (leaves || !_editItem->otherChanged()) {
-        if (live) {
-            _editItem->setStatusLEDsOff(live->statusLEDsOff());
-            _statusLEDsOn.setSelected(live->statusLEDsOn());
-        }
-        _editItem->clearOtherChanged();
-    }
+    if (leaves)
+        showTheLEDsTold();
     _statusLEDsOn.setEnabled(!address.isEmpty());
 
     // The IPv4 settings are offered once all of them have been read at the address where the gateway is now.
@@ -175,6 +170,23 @@ void DomvariSettingsView::followTheGateway()
     _dhcpNote = dhcpNote;
     if (changed)
         emit reachChanged();
+}
+
+void DomvariSettingsView::followTheLEDs()
+{
+    // While a save runs, the copy is what is being written.
+    if (!_editItem || !_live || waiting())
+        return;
+    _ledsOffTold = _live->statusLEDsOff();
+    if (!_editItem->otherChanged())
+        showTheLEDsTold();
+}
+
+void DomvariSettingsView::showTheLEDsTold()
+{
+    _editItem->setStatusLEDsOff(_ledsOffTold);
+    _editItem->clearOtherChanged();
+    _statusLEDsOn.setSelected(_editItem->statusLEDsOn());
 }
 
 bool DomvariSettingsView::canInvite() const

@@ -54,6 +54,9 @@ private:
     /// Offers what only the gateway itself is told of while it can be reached here: the LEDs at once, the IPv4 settings
     /// once all of them have been read there. Lets go of both when it leaves.
     void followTheGateway();
+    /// Shows what the gateway tells of its LEDs, unless the user has set them for a gateway that can still be told.
+    void followTheLEDs();
+    void showTheLEDsTold();
     void apply();
 
     DomvariModel &_model;
@@ -64,6 +67,9 @@ private:
     QPointer<DHCPModel> _liveIPv4;
     QMetaObject::Connection _liveIPv4Changes;
     bool _accessChanged = false;
+    /// What the gateway has told of its LEDs last. A record that a new list has made knows nothing of them until the
+    /// gateway tells it: only its changes count.
+    bool _ledsOffTold = false;
     bool _isContested = false;
     QString _dhcpNote;
     // Children, as every input of a screen is.
