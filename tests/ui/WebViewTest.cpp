@@ -259,6 +259,55 @@ TEST_F(WebViewTest, ALoadThatFailsWhileThePageBeforeStillLoadsEndsInTheErrorPane
     ASSERT_PAGE_SOON(pageIs(Qt::blue));
 }
 
+TEST_F(WebViewTest, ALoadOfThePagesOwnAddressThatFailsWhileThePageStillLoadsEndsInTheErrorPanel)
+{
+    // The first time the page comes, and waits for its picture; then the gateway that serves it has gone.
+    QPointer<QTcpSocket> picture;
+    int asked = 0;
+    server.routeRaw("GET", "/picture", [&](const HttpRequest &, QTcpSocket *socket) { picture = socket; });
+    server.routeRaw("GET", "/page", [&](const HttpRequest &, QTcpSocket *socket) {
+        if (++asked > 1) {
+            socket->abort();
+            return;
+        }
+        socket->write(HttpResponse::html("<body style='margin:0;background:#00ff00'><img src='/picture'>").toBytes());
+        socket->disconnectFromHost();
+    });
+    web.setUrl(server.url("/page"));
+    showWebView();
+    ASSERT_PAGE_SOON(picture);
+
+    // The engine tells only that the address has loaded, once the picture of the page before has come.
+    web.setUrl(server.url("/page"));
+    ASSERT_PAGE_SOON(asked == 2);
+    picture->disconnectFromHost();
+    ASSERT_NO_FATAL_FAILURE(awaitOutcome());
+    EXPECT_TRUE(completions.isEmpty());
+    EXPECT_TRUE(shows("retryButton"));
+    EXPECT_TRUE(errors.size() == 1 && errors.last().at(0) == WebViewInternal::PAGE_MISSING);
+
+    servePage("/page", "<body style='background:#0000ff'>");
+    tap("retryButton");
+    finishLoading();
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+}
+
+TEST_F(WebViewTest, ALoadOfThePagesOwnAddressWhileThePageStillLoadsEndsWhenTheNewPageHasCome)
+{
+    QPointer<QTcpSocket> picture;
+    server.routeRaw("GET", "/picture", [&](const HttpRequest &, QTcpSocket *socket) { picture = socket; });
+    servePage("/page", "<body style='margin:0;background:#00ff00'><img src='/picture'>");
+    web.setUrl(server.url("/page"));
+    showWebView();
+    ASSERT_PAGE_SOON(picture);
+
+    servePage("/page", "<body style='background:#0000ff'>");
+    web.setUrl(server.url("/page"));
+    finishLoading();
+    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(WebViewTest, ALoadThatTheEngineEndsWithoutAnOutcomeHasEndedOnlyOnceThePageHasCome)
 {
     // The page is there, though the engine names another address on its way.

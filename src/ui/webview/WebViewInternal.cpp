@@ -124,6 +124,7 @@ bool WebViewInternal::mayNavigate(const QUrl &url, bool isMainFrame)
 
 void WebViewInternal::await(const QUrl &url)
 {
+    _mayBeThePageBefore = _isLoading && isAwaited(url);
     _awaited = url;
     emit scriptRequested(MARK_SCRIPT.toString(), APPLICATION_WORLD);
 }
@@ -156,12 +157,13 @@ void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, con
 {
     // Whatever the engine says now is about the load that it has under way.
     _lookout.reset();
+    _isLoading = LoadStatus(status) == LoadStatus::Started;
     switch (LoadStatus(status)) {
     case LoadStatus::Started:
         return;
     case LoadStatus::Succeeded:
         // The engine goes on loading the page before while the next one fails, and then tells of that page alone.
-        if (isAwaited(url))
+        if (isAwaited(url) && !_mayBeThePageBefore)
             emit complete();
         else
             lookForPage();

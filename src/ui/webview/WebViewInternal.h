@@ -94,6 +94,11 @@ private:
     QUrl _location;
     /// The address of the main frame's last navigation that was let go.
     QUrl _awaited;
+    /// The engine has begun a load and not yet told how it ended.
+    bool _isLoading = false;
+    /// The navigation awaited went to the address of the page on show while that was still loading: the engine's word
+    /// that the address has loaded may be about that page.
+    bool _mayBeThePageBefore = false;
     /// Asks the document again at each tick; it has not come by the end.
     platform::Timer _lookout{LOOKOUT_PERIOD, int(LOOKOUT_LIMIT / LOOKOUT_PERIOD)};
     /// Tells the answers to the lookout under way from those to one before.
