@@ -146,12 +146,12 @@ void TamberuMobile::onBackKey(LifeCycle::BackKey key)
     if (stack->isChangePending() || (stack->isTransitioning() && !isAtBottom))
         return;
     ui::View *view = stack->activeView();
-    if (view->takeBack() || (key == LifeCycle::BackKey::Escape && view->takeEscape()))
-        return;
     // At the root Escape has nowhere to go, nor has Back on a desktop, whose window only Ctrl+Q and its own close end:
     // it would close the window, and with it what was typed. Nor is it Back for the screen, which would forget it as
-    // the one to come back to. A phone's or tablet's Back leaves the application there, as their systems do.
-    if (isAtBottom && (key == LifeCycle::BackKey::Escape || common::Utils::isDesktop()))
+    // the one to come back to. There a desktop's Back is Escape; a phone's or tablet's leaves the application, as their
+    // systems do.
+    const bool isEscape = key == LifeCycle::BackKey::Escape || (isAtBottom && common::Utils::isDesktop());
+    if (view->takeBack() || (isEscape && view->takeEscape()) || (isEscape && isAtBottom))
         return;
     emit view->backKeyPressed();
     if (stack->isChangePending())

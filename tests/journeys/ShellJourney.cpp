@@ -347,6 +347,14 @@ TEST_F(ShellJourney, EscapeNeverLeavesTheApplicationAndEndsTheDeleteModeAsCancel
     key(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(exitRequests, 0) << "nor does Back on a desktop";
     EXPECT_TRUE(active<HomeView>());
+
+    // There Back is Escape, and ends the delete mode as well.
+    tabTo("ipcam");
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(TileManager::getInstance()->isInDeleteState());
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_FALSE(TileManager::getInstance()->isInDeleteState());
+    EXPECT_EQ(exitRequests, 0);
 }
 
 } // namespace
