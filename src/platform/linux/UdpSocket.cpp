@@ -67,7 +67,7 @@ int UdpSocket::open(quint16 port)
     _events = epoll_create1(EPOLL_CLOEXEC);
     if (_restTimer < 0 || _events < 0)
         return errno;
-    // The timer stays readable from its end until endRest() reads it.
+    // The timer stays readable from its end until it is set anew.
     epoll_event timer{.events = EPOLLIN, .data = {.fd = _restTimer}};
     epoll_event datagrams{.events = EPOLLIN | EPOLLONESHOT, .data = {.fd = _descriptor}};
     if (epoll_ctl(_events, EPOLL_CTL_ADD, _restTimer, &timer) != 0
@@ -81,12 +81,23 @@ int UdpSocket::open(quint16 port)
 
 void UdpSocket::handOver()
 {
+    if (_resting) {
+        // The socket is not watched while it rests, so this is the rest's end, which needs no system call to tell.
+        _resting = false;
+        --_restingSockets;
+        _reader(*this);
+        // The timer stays readable until it is set anew, as resting again does.
+        if (!_resting && _restTimer >= 0)
+            setTimer(itimerspec{});
+        return;
+    }
     std::array<epoll_event, 2> reports{};
     const int count = epoll_wait(_events, reports.data(), reports.size(), 0);
     bool datagramsWait = false;
     for (int index = 0; index < count; ++index) {
         if (reports[index].data.fd == _restTimer) {
-            datagramsWait |= endRest();
+            // Left over from a rest that could not be set anew.
+            setTimer(itimerspec{});
         } else {
             // A report disarms the socket until watch() arms it again.
             _armed = false;
@@ -179,9 +190,7 @@ void UdpSocket::rest(std::chrono::microseconds time)
     // A time of zero would disarm the timer, and one below it is refused.
     const auto wait = std::max<std::chrono::nanoseconds>(time, std::chrono::nanoseconds(1));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
-    itimerspec end{};
-    end.it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()};
-    if (timerfd_settime(_restTimer, 0, &end, nullptr) != 0) {
+    if (!setTimer({.it_interval = {}, .it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()}})) {
         watch();
         return;
     }
@@ -189,13 +198,9 @@ void UdpSocket::rest(std::chrono::microseconds time)
         ++_restingSockets;
 }
 
-bool UdpSocket::endRest()
+bool UdpSocket::setTimer(const itimerspec &end)
 {
-    quint64 expirations = 0;
-    if (::read(_restTimer, &expirations, sizeof expirations) < 0 || !std::exchange(_resting, false))
-        return false;
-    --_restingSockets;
-    return true;
+    return timerfd_settime(_restTimer, 0, &end, nullptr) == 0;
 }
 
 void UdpSocket::watch()

@@ -96,8 +96,8 @@ private:
 
     /// Tells the reader what the system reports, if anything.
     void handOver();
-    /// Whether the rest has run out.
-    bool endRest();
+    /// For that time, or stopped by a time of zero; whether the system took it.
+    bool setTimer(const itimerspec &end);
     /// For these events of the socket's, or none.
     void arm(quint32 events);
 
