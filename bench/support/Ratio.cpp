@@ -1,20 +1,44 @@
 #include "bench/support/Ratio.h"
 
+#include "bench/support/SystemCounts.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 
 namespace bench {
 namespace {
 
 bool limitMissed = false;
 
+/// Turns of each that are counted after those that are timed: the counts vary little.
+constexpr int COUNTED_TURNS = 3;
+
 double cpuSecondsOf(const std::function<void()> &work)
 {
     const std::clock_t start = std::clock();
     work();
     return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// The system calls and wakes for each item, which tell the same on every machine where the CPU times may not.
+void reportCounts(benchmark::State &state, const Comparison &comparison)
+{
+    std::map<std::string, std::vector<double>> counts;
+    const auto count = [&](const std::string &name, const std::function<void()> &work) {
+        const SystemCounts counted = countsOf(work);
+        if (counted.calls)
+            counts[name + " calls"].push_back(*counted.calls / comparison.items);
+        counts[name + " wakes"].push_back(counted.wakes / comparison.items);
+    };
+    for (int turn = 0; turn < COUNTED_TURNS; ++turn) {
+        count("floor", comparison.floor);
+        count("subject", comparison.subject);
+    }
+    for (auto &[name, values] : counts)
+        state.counters[name] = median(std::move(values));
 }
 
 } // namespace
@@ -42,6 +66,7 @@ void compareCpu(benchmark::State &state, const Comparison &comparison)
     }
     state.counters["floor"] = median(floors);
     state.counters["subject"] = median(subjects);
+    reportCounts(state, comparison);
     state.counters["limit"] = comparison.atMost;
     report(state, "ratio", median(ratios), median(ratios) <= comparison.atMost);
 }

@@ -19,7 +19,7 @@ struct Comparison
 };
 
 /// Reports the CPU time of this process for each item as "floor" and "subject", and their ratio, each as the median of
-/// the turns.
+/// the turns; then, from a few turns more, the system calls and wakes of each for an item.
 void compareCpu(benchmark::State &state, const Comparison &comparison);
 
 void handleEventsUntil(const std::function<bool()> &condition);

@@ -99,7 +99,7 @@ TEST_F(UdpSocketTest, AClosedSocketEndsItsRestAndIsNeitherReadNorWatched)
     EXPECT_THAT(handovers, ElementsAre(1));
 }
 
-TEST_F(UdpSocketTest, ABatchTakesWhatWaitsWholeWithItsSendersAndAShortOneMeansNothingMoreWaits)
+TEST_F(UdpSocketTest, ABatchTakesWhatWaitsWholeWithItsSendersAndArrivalsAndAShortOneMeansNothingMoreWaits)
 {
     // Loopback delivers at once, and no event is handled here, so nothing but the batch reads.
     constexpr quint16 BATCH_PORT = PORT + 1;
@@ -108,6 +108,7 @@ TEST_F(UdpSocketTest, ABatchTakesWhatWaitsWholeWithItsSendersAndAShortOneMeansNo
     QUdpSocket second;
     ASSERT_TRUE(second.bind(QHostAddress::LocalHost));
     const QByteArray large(60000, 'L');
+    const auto sending = std::chrono::steady_clock::now();
     for (int i = 0; i < UdpSocket::Batch::CAPACITY + 2; ++i)
         (i % 2 ? second : sender)
             .writeDatagram(i == 5 ? large : QByteArray::number(i), QHostAddress::LocalHost, BATCH_PORT);
@@ -120,6 +121,13 @@ TEST_F(UdpSocketTest, ABatchTakesWhatWaitsWholeWithItsSendersAndAShortOneMeansNo
     EXPECT_EQ(batch.datagram(1), "1");
     EXPECT_EQ(batch.received(1).port, second.localPort());
     EXPECT_EQ(batch.datagram(5), large);
+    const auto read = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(batch.arrival(i), i == 0 ? sending : batch.arrival(i - 1));
+        EXPECT_LE(batch.arrival(i), read);
+    }
+    EXPECT_GT(batch.arrival(batch.size() - 1), batch.arrival(0)) << "all stamped alike";
     EXPECT_EQ(batchSocket.receive(batch), 2);
     EXPECT_EQ(batch.datagram(1), QByteArray::number(UdpSocket::Batch::CAPACITY + 1));
     EXPECT_EQ(batchSocket.receive(batch), 0);

@@ -92,12 +92,18 @@ void LinuxUdp::receive(UdpSocket &socket, RestLength &rest)
         socket.watch();
 }
 
-int LinuxUdp::receiveWaiting(UdpSocket &socket)
+RestLength::Read LinuxUdp::receiveWaiting(UdpSocket &socket)
 {
-    int count = 0;
-    while (count < MAX_DATAGRAMS_PER_TURN) {
+    RestLength::Read found;
+    while (found.count < MAX_DATAGRAMS_PER_TURN) {
         const int read = socket.receive(_batch);
-        count += read;
+        for (int index = 0; index < read; ++index) {
+            const auto arrival = _batch.arrival(index);
+            const bool isFirst = found.count + index == 0;
+            found.first = isFirst ? arrival : std::min(found.first, arrival);
+            found.last = isFirst ? arrival : std::max(found.last, arrival);
+        }
+        found.count += read;
         // All of them are taken out of the batch first: a listener may open an event loop that reads into it anew.
         QVarLengthArray<QByteArray, UdpSocket::Batch::CAPACITY> records;
         for (int index = 0; index < read; ++index)
@@ -111,7 +117,7 @@ int LinuxUdp::receiveWaiting(UdpSocket &socket)
         if (read < UdpSocket::Batch::CAPACITY)
             break;
     }
-    return count;
+    return found;
 }
 
 QByteArray LinuxUdp::recordOf(const UdpSocket::Received &datagram, QByteArrayView payload)

@@ -36,8 +36,7 @@ private:
     UdpSocket *open(quint16 port);
     void send(const QByteArray &bytes, const QHostAddress &address, quint16 port, quint16 localPort);
     void receive(UdpSocket &socket, RestLength &rest);
-    /// How many datagrams were read.
-    int receiveWaiting(UdpSocket &socket);
+    RestLength::Read receiveWaiting(UdpSocket &socket);
     /// A datagram with its sender, as getLastPacketReceived() hands it over.
     QByteArray recordOf(const UdpSocket::Received &datagram, QByteArrayView payload);
     void report(int errorNumber);

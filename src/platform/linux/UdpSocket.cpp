@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -17,6 +19,20 @@ constexpr int BUFFER_SIZE = 4 * 1024 * 1024;
 sockaddr_in endpoint(quint32 address, quint16 port)
 {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(address)}};
+}
+
+/// How long before that time of day the datagram of that header arrived; none where the system gave no time.
+std::chrono::nanoseconds ageOf(msghdr &header, const timespec &today)
+{
+    for (cmsghdr *control = CMSG_FIRSTHDR(&header); control; control = CMSG_NXTHDR(&header, control)) {
+        if (control->cmsg_level == SOL_SOCKET && control->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec arrived{};
+            std::memcpy(&arrived, CMSG_DATA(control), sizeof arrived);
+            return std::chrono::seconds(today.tv_sec - arrived.tv_sec)
+                   + std::chrono::nanoseconds(today.tv_nsec - arrived.tv_nsec);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -41,6 +57,8 @@ int UdpSocket::open(quint16 port)
     setOption(SO_BROADCAST, 1);
     setOption(SO_RCVBUF, BUFFER_SIZE);
     setOption(SO_SNDBUF, BUFFER_SIZE);
+    // When each datagram arrived tells a burst from a trickle, which rest differently.
+    setOption(SO_TIMESTAMPNS, 1);
 
     const sockaddr_in local = endpoint(INADDR_ANY, port);
     if (bind(_descriptor, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0)
@@ -49,7 +67,7 @@ int UdpSocket::open(quint16 port)
     _events = epoll_create1(EPOLL_CLOEXEC);
     if (_restTimer < 0 || _events < 0)
         return errno;
-    // The timer stays readable from its end until endRest() reads it.
+    // The timer stays readable from its end until it is set anew.
     epoll_event timer{.events = EPOLLIN, .data = {.fd = _restTimer}};
     epoll_event datagrams{.events = EPOLLIN | EPOLLONESHOT, .data = {.fd = _descriptor}};
     if (epoll_ctl(_events, EPOLL_CTL_ADD, _restTimer, &timer) != 0
@@ -63,12 +81,23 @@ int UdpSocket::open(quint16 port)
 
 void UdpSocket::handOver()
 {
+    if (_resting) {
+        // The socket is not watched while it rests, so this is the rest's end, which needs no system call to tell.
+        _resting = false;
+        --_restingSockets;
+        _reader(*this);
+        // The timer stays readable until it is set anew, as resting again does.
+        if (!_resting && _restTimer >= 0)
+            setTimer(itimerspec{});
+        return;
+    }
     std::array<epoll_event, 2> reports{};
     const int count = epoll_wait(_events, reports.data(), reports.size(), 0);
     bool datagramsWait = false;
     for (int index = 0; index < count; ++index) {
         if (reports[index].data.fd == _restTimer) {
-            datagramsWait |= endRest();
+            // Left over from a rest that could not be set anew.
+            setTimer(itimerspec{});
         } else {
             // A report disarms the socket until watch() arms it again.
             _armed = false;
@@ -107,19 +136,29 @@ UdpSocket::Batch::Batch() : _bytes(std::make_unique_for_overwrite<char[]>(CAPACI
         header.msg_iov = &_vectors[index];
         header.msg_iovlen = 1;
         header.msg_name = &_senders[index];
+        header.msg_control = _controls[index].bytes;
     }
 }
 
 int UdpSocket::receive(Batch &batch)
 {
     // Each call writes back the lengths that the kernel changed.
-    for (int index = 0; index < Batch::CAPACITY; ++index)
-        batch._headers[index].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+    for (int index = 0; index < Batch::CAPACITY; ++index) {
+        msghdr &header = batch._headers[index].msg_hdr;
+        header.msg_namelen = sizeof(sockaddr_in);
+        header.msg_controllen = sizeof(Batch::Control);
+    }
     const int count = recvmmsg(_descriptor, batch._headers.data(), Batch::CAPACITY, 0, nullptr);
     batch._size = std::max(count, 0);
+    // The system stamps datagrams with the time of day, which may jump, so no arrival is placed after now.
+    const auto now = std::chrono::steady_clock::now();
+    timespec today{};
+    clock_gettime(CLOCK_REALTIME, &today);
     for (int index = 0; index < batch._size; ++index) {
         const sockaddr_in &from = batch._senders[index];
         batch._received[index] = {batch._headers[index].msg_len, ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
+        batch._arrivals[index] =
+            now - std::max(ageOf(batch._headers[index].msg_hdr, today), std::chrono::nanoseconds());
     }
     return batch._size;
 }
@@ -151,9 +190,7 @@ void UdpSocket::rest(std::chrono::microseconds time)
     // A time of zero would disarm the timer, and one below it is refused.
     const auto wait = std::max<std::chrono::nanoseconds>(time, std::chrono::nanoseconds(1));
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
-    itimerspec end{};
-    end.it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()};
-    if (timerfd_settime(_restTimer, 0, &end, nullptr) != 0) {
+    if (!setTimer({.it_interval = {}, .it_value = {.tv_sec = seconds.count(), .tv_nsec = (wait - seconds).count()}})) {
         watch();
         return;
     }
@@ -161,13 +198,9 @@ void UdpSocket::rest(std::chrono::microseconds time)
         ++_restingSockets;
 }
 
-bool UdpSocket::endRest()
+bool UdpSocket::setTimer(const itimerspec &end)
 {
-    quint64 expirations = 0;
-    if (::read(_restTimer, &expirations, sizeof expirations) < 0 || !std::exchange(_resting, false))
-        return false;
-    --_restingSockets;
-    return true;
+    return timerfd_settime(_restTimer, 0, &end, nullptr) == 0;
 }
 
 void UdpSocket::watch()

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ public:
         int size() const { return _size; }
         const Received &received(int index) const { return _received[index]; }
         QByteArrayView datagram(int index) const { return {room(index), _received[index].size}; }
+        /// When the system received it, on the steady clock.
+        std::chrono::steady_clock::time_point arrival(int index) const { return _arrivals[index]; }
 
     private:
         friend class UdpSocket;
@@ -60,7 +63,14 @@ public:
         std::array<mmsghdr, CAPACITY> _headers{};
         std::array<iovec, CAPACITY> _vectors{};
         std::array<sockaddr_in, CAPACITY> _senders{};
+        /// Each message's room for the time of its arrival.
+        struct alignas(cmsghdr) Control
+        {
+            char bytes[CMSG_SPACE(sizeof(timespec))];
+        };
+        std::array<Control, CAPACITY> _controls{};
         std::array<Received, CAPACITY> _received{};
+        std::array<std::chrono::steady_clock::time_point, CAPACITY> _arrivals{};
         int _size = 0;
     };
 
@@ -86,8 +96,8 @@ private:
 
     /// Tells the reader what the system reports, if anything.
     void handOver();
-    /// Whether the rest has run out.
-    bool endRest();
+    /// For that time, or stopped by a time of zero; whether the system took it.
+    bool setTimer(const itimerspec &end);
     /// For these events of the socket's, or none.
     void arm(quint32 events);
 
