@@ -148,6 +148,22 @@ public:
         EXPECT_FALSE(shows("busyIndicator"));
     }
 
+    /// Once the page that the engine has ended in silence has not come: the panel, whose Retry then loads it.
+    void expectThePageMissingAndRetry(const QString &path, const QString &pictureName = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(awaitOutcome());
+        EXPECT_TRUE(completions.isEmpty());
+        EXPECT_TRUE(shows("retryButton"));
+        EXPECT_TRUE(errors.size() == 1 && errors.last().at(0) == WebViewInternal::PAGE_MISSING);
+        if (!pictureName.isEmpty())
+            savePicturesOfThePanel(pictureName);
+
+        servePage(path, "<body style='background:#0000ff'>");
+        tap("retryButton");
+        finishLoading();
+        ASSERT_PAGE_SOON(pageIs(Qt::blue));
+    }
+
     sim::Device site{"site", QHostAddress("127.0.0.50")};
     sim::HttpServer server{site};
     WebView web;
@@ -247,16 +263,7 @@ TEST_F(WebViewTest, ALoadThatFailsWhileThePageBeforeStillLoadsEndsInTheErrorPane
     web.setUrl(server.url("/next"));
     ASSERT_PAGE_SOON(locations.size() >= 2 && locations.last().at(0) == server.url("/start").toString());
     picture->disconnectFromHost();
-    ASSERT_NO_FATAL_FAILURE(awaitOutcome());
-    EXPECT_TRUE(completions.isEmpty());
-    EXPECT_TRUE(shows("retryButton"));
-    EXPECT_TRUE(errors.size() == 1 && errors.last().at(0) == WebViewInternal::PAGE_MISSING);
-    savePicturesOfThePanel("webview-page-missing");
-
-    servePage("/next", "<body style='background:#0000ff'>");
-    tap("retryButton");
-    finishLoading();
-    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+    expectThePageMissingAndRetry("/next", "webview-page-missing");
 }
 
 TEST_F(WebViewTest, ALoadOfThePagesOwnAddressThatFailsWhileThePageStillLoadsEndsInTheErrorPanel)
@@ -281,15 +288,7 @@ TEST_F(WebViewTest, ALoadOfThePagesOwnAddressThatFailsWhileThePageStillLoadsEnds
     web.setUrl(server.url("/page"));
     ASSERT_PAGE_SOON(asked == 2);
     picture->disconnectFromHost();
-    ASSERT_NO_FATAL_FAILURE(awaitOutcome());
-    EXPECT_TRUE(completions.isEmpty());
-    EXPECT_TRUE(shows("retryButton"));
-    EXPECT_TRUE(errors.size() == 1 && errors.last().at(0) == WebViewInternal::PAGE_MISSING);
-
-    servePage("/page", "<body style='background:#0000ff'>");
-    tap("retryButton");
-    finishLoading();
-    ASSERT_PAGE_SOON(pageIs(Qt::blue));
+    expectThePageMissingAndRetry("/page");
 }
 
 TEST_F(WebViewTest, ALoadOfThePagesOwnAddressWhileThePageStillLoadsEndsWhenTheNewPageHasCome)
