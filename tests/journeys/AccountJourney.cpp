@@ -36,6 +36,17 @@ struct AccountJourney : test::Journey
         return {};
     }
 
+    /// Sends the filled-in form to a cloud that never answers; true once the check shows.
+    bool signInUnanswered()
+    {
+        home.cloud.setFault(sim::Fault::Silent);
+        launch();
+        type("userId", USER_ID);
+        type("password", PASSWORD);
+        tap("buttonApply");
+        return shows(text("views.home.LoginView.checking"));
+    }
+
     void openMenu()
     {
         // The menu is on the dashboard, which a build with a single tile does not have.
@@ -160,12 +171,7 @@ TEST_F(AccountJourney, EveryRefusalIsExplained)
 
 TEST_F(AccountJourney, TourOfASignInThatTheCloudLeavesUnanswered)
 {
-    home.cloud.setFault(sim::Fault::Silent);
-    launch();
-    type("userId", USER_ID);
-    type("password", PASSWORD);
-    tap("buttonApply");
-    EXPECT_TRUE(shows(text("views.home.LoginView.checking")));
+    EXPECT_TRUE(signInUnanswered());
 
     // The online check gets no answer either, and its next ping gives the form back while the login waits on.
     ASSERT_TRUE(clock.advanceUntil([&] { return !shows(text("views.home.LoginView.checking")); }, 2min));
@@ -471,12 +477,7 @@ TEST_F(AccountJourney, EscapeAndBackKeepTheDesktopsLoginScreenWithWhatWasTyped)
 TEST_F(AccountJourney, BackDuringTheCheckCancelsItOnAPhoneAndOnlyThenLeaves)
 {
     useDevice("android-phone");
-    home.cloud.setFault(sim::Fault::Silent);
-    launch();
-    type("userId", USER_ID);
-    type("password", PASSWORD);
-    tap("buttonApply");
-    ASSERT_TRUE(shows(text("views.home.LoginView.checking")));
+    ASSERT_TRUE(signInUnanswered());
     back();
     EXPECT_FALSE(shows(text("views.home.LoginView.checking")));
     EXPECT_TRUE(active<LoginView>());
