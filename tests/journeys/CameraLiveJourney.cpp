@@ -2,6 +2,7 @@
 
 #include "common/utils/MobileConnectionManager.h"
 #include "common/utils/Utils.h"
+#include "ipcam/utils/DataTransferMeasure.h"
 #include "ipcam/views/SnapshotView.h"
 #include "ipcam/views/WrongPasswordView.h"
 #include "platform/Folders.h"
@@ -152,6 +153,35 @@ TEST_F(CameraLive, APhoneSwipesFromCameraToCameraAndRestsInTheBackground)
 
     tapAt(middle());
     EXPECT_TRUE(active<CamView>());
+}
+
+TEST_F(CameraLive, TheRateShownIsThatOfTheMetersLastWholePeriodWhateverChangesBetweenItsRefreshes)
+{
+    startWith(site.hall);
+    watch();
+    const DataTransferMeasure *meter = manager().dataTransferMessure();
+    QStringList refreshes;
+    QObject watcher;
+    QObject::connect(meter, &DataTransferMeasure::bitrateChanged, &watcher,
+                     [&] { refreshes.append(meter->bitrate()); });
+    ASSERT_TRUE(within(6s, [&] { return !refreshes.isEmpty(); }));
+    const QString rate = refreshes.last();
+    ASSERT_NE(rate, "0.00 bit/s");
+
+    // A slower camera brings a new frame rate before the next refresh, and the header is written anew.
+    bool fpsChanged = false;
+    QObject::connect(&record(), &CamData::fpsChanged, &watcher, [&] { fpsChanged = true; });
+    site.hall.setFrameInterval(100ms);
+    ASSERT_TRUE(within(5s, [&] { return fpsChanged || refreshes.size() > 1; }));
+    ASSERT_EQ(refreshes.size(), 1) << "no new frame rate within the period";
+    EXPECT_TRUE(showsText(text("views.cam.CamFullScreenView.fps", {"10"})));
+    const auto showsRate = [this](QString shown) {
+        return textOf("details").contains(shown.replace(u' ', QChar::Nbsp));
+    };
+    EXPECT_TRUE(showsRate(rate)) << textOf("details").toStdString();
+
+    ASSERT_TRUE(within(5s, [&] { return refreshes.size() > 1; }));
+    EXPECT_TRUE(showsRate(refreshes.last())) << textOf("details").toStdString();
 }
 
 TEST_F(CameraLive, ADesktopHasClicksAndKeys)

@@ -113,7 +113,13 @@ void CamFullScreenView::listenToCamera()
            [](const QString &message) { TileManager::getInstance()->handleError("CamFullScreen", message); });
 
     listen(_manager->connectionStatus(), &CamConnectionStatus::textChanged, &CamFullScreenView::detailsChanged);
-    listen(_manager->dataTransferMessure(), &DataTransferMeasure::bitrateChanged, &CamFullScreenView::detailsChanged);
+    // Read between two refreshes, the meter gives only the bytes since the last one over a whole period.
+    const DataTransferMeasure *meter = _manager->dataTransferMessure();
+    _bitrate = meter->bitrate();
+    listen(meter, &DataTransferMeasure::bitrateChanged, [this, meter] {
+        _bitrate = meter->bitrate();
+        emit detailsChanged();
+    });
     listen(_device.get(), &CamData::fpsChanged, &CamFullScreenView::detailsChanged);
 }
 
@@ -261,7 +267,7 @@ QString CamFullScreenView::details() const
         parts << connection->text();
     if (_device->fps() > 0 && !_stalled) {
         parts << getString("views.cam.CamFullScreenView.fps", {QString::number(_device->fps())})
-              << unbreakable(meter->bitrate()) << unbreakable(meter->volume());
+              << unbreakable(_bitrate) << unbreakable(meter->volume());
     }
     if (const uint broken = _manager->jpgBuilder()->brokenFrames() - _brokenFramesBefore; broken > 0)
         parts << getString("views.cam.CamFullScreenView.brokenFrames", {QString::number(broken)});

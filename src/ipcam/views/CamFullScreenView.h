@@ -78,6 +78,8 @@ private:
     int _wrongPasswords = 0;
     uint _brokenFramesBefore = 0;
     FrameRate _frameRate;
+    /// The rate of the meter's last whole period.
+    QString _bitrate;
 
     common::SuspendTimer _imageTimeOut{std::chrono::seconds(3), 10};
     common::SuspendTimer _clickTimer{std::chrono::milliseconds(500), 1};
