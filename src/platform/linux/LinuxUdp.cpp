@@ -86,7 +86,12 @@ void LinuxUdp::send(const QByteArray &bytes, const QHostAddress &address, quint1
 
 void LinuxUdp::receive(UdpSocket &socket, RestLength &rest)
 {
-    if (const auto time = rest.after(receiveWaiting(socket), RestLength::Clock::now()))
+    const RestLength::Read found = receiveWaiting(socket);
+    // A read that stopped at the cap found no pause but a queue, whose newest datagram only looks late: the event
+    // loop gets its turn, and the read goes on at once after it, as if it had not stopped.
+    if (found.count >= MAX_DATAGRAMS_PER_TURN)
+        socket.watch();
+    else if (const auto time = rest.after(found, RestLength::Clock::now()))
         socket.rest(*time);
     else
         socket.watch();

@@ -36,6 +36,7 @@ private:
     UdpSocket *open(quint16 port);
     void send(const QByteArray &bytes, const QHostAddress &address, quint16 port, quint16 localPort);
     void receive(UdpSocket &socket, RestLength &rest);
+    /// Announces what waits, up to a cap; a read that reaches it may have left more waiting.
     RestLength::Read receiveWaiting(UdpSocket &socket);
     /// A datagram with its sender, as getLastPacketReceived() hands it over.
     QByteArray recordOf(const UdpSocket::Received &datagram, QByteArrayView payload);

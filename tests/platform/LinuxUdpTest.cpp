@@ -1,0 +1,162 @@
+#include "platform/UdpExtension.h"
+
+#include "support/Fixture.h"
+
+#include <QTimer>
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <ctime>
+#include <latch>
+#include <numeric>
+#include <optional>
+#include <thread>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr quint16 PORT = 4400;
+
+/// Numbered datagrams of a camera's size, each with the time it was sent, from a thread of their own at a steady pace.
+class Stream
+{
+public:
+    /// The first `held` are sent while the event loop is held, the rest after it.
+    Stream(std::chrono::microseconds pace, int held, int after)
+        : count(held + after), _sender([=, this] { send(pace, held); })
+    { }
+
+    /// Holds the event loop, as a busy screen does, until the held datagrams are sent.
+    void holdTheLoop() { _held.wait(); }
+    bool isDone() const { return _done; }
+
+    static int numberOf(QByteArrayView payload) { return qFromBigEndian<qint32>(payload.data()); }
+    static Clock::time_point sentAt(QByteArrayView payload)
+    {
+        return Clock::time_point(Clock::duration(qFromBigEndian<qint64>(payload.data() + 4)));
+    }
+
+    const int count;
+
+private:
+    void send(std::chrono::microseconds pace, int held)
+    {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(PORT), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        QByteArray datagram(1000, 'x');
+        auto due = Clock::now();
+        for (int number = 0; number < count; ++number, due += pace) {
+            // Not a wait for a state: this is the pace of the stream, as a camera's link spreads it.
+            std::this_thread::sleep_until(due);
+            qToBigEndian<qint32>(number, datagram.data());
+            qToBigEndian<qint64>(Clock::now().time_since_epoch().count(), datagram.data() + 4);
+            sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+            if (number + 1 == held)
+                _held.count_down();
+        }
+        ::close(socket);
+        _done = true;
+    }
+
+    std::latch _held{1};
+    std::atomic<bool> _done = false;
+    /// Last, so that it starts once the rest is in place.
+    std::jthread _sender;
+};
+
+/// How far the calling thread has come.
+struct Moment
+{
+    Moment()
+    {
+        timespec work{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &work);
+        this->work = std::chrono::seconds(work.tv_sec) + std::chrono::nanoseconds(work.tv_nsec);
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        sleeps = usage.ru_nvcsw;
+    }
+
+    Clock::time_point time = Clock::now();
+    /// Its CPU time.
+    Clock::duration work;
+    /// How often it has waited for something, such as the end of a rest. Losing the processor to others is no wait.
+    long sleeps;
+};
+
+/// The extension as the application gets it, and when it hands on each of the datagrams.
+class LinuxUdpTest : public test::Fixture
+{
+protected:
+    LinuxUdpTest()
+    {
+        QObject::connect(udp.get(), &platform::UdpExtension::status, udp.get(), [this](const QString &code) {
+            ASSERT_EQ(code, "status");
+            QByteArray unused;
+            const QByteArray record = udp->getLastPacketReceived(u"0", unused).value();
+            const auto payload = QByteArrayView(record).sliced(8 + qFromBigEndian<qint32>(record.data()));
+            numbers.append(Stream::numberOf(payload));
+            if (numbers.last() == watchedNumber)
+                watched.emplace();
+        });
+        udp->listen(PORT);
+    }
+
+    std::unique_ptr<platform::UdpExtension> udp = platform::UdpExtension::createInstance();
+    QList<int> numbers;
+    /// When the datagram of that number was handed on, as far as the event thread had come then.
+    int watchedNumber = -1;
+    std::optional<Moment> watched;
+};
+
+TEST_F(LinuxUdpTest, AQueueBuiltWhileTheLoopWasHeldDrainsAtOnceAndLosesNothing)
+{
+    constexpr auto HOLD = 300ms;
+    for (const std::chrono::microseconds pace : {100us, 300us}) {
+        SCOPED_TRACE(pace.count());
+        numbers.clear();
+        const int held = int(HOLD / pace);
+        watchedNumber = held - 1;
+        watched.reset();
+        Stream stream(pace, held, held / 3);
+        stream.holdTheLoop();
+        const Moment holdEnded;
+        ASSERT_TRUE(test::waitUntil([&] { return stream.isDone() && numbers.size() == stream.count; }, 5s))
+            << numbers.size() << " of " << stream.count;
+
+        QList<int> all(stream.count);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(numbers, all) << "lost or out of order";
+        ASSERT_TRUE(watched);
+        // Reading at once takes as long as handing the datagrams on; a read that rests after each turn of the event
+        // loop sleeps 8 ms for every 128 datagrams, and takes many times as long at either pace. How long the work
+        // takes depends on the build and how busy the machine is, but not whether the thread waits meanwhile.
+        using std::chrono::microseconds;
+        EXPECT_LE(watched->sleeps - holdEnded.sleeps, 2)
+            << "drained in " << std::chrono::duration_cast<microseconds>(watched->time - holdEnded.time).count()
+            << " µs, of which work "
+            << std::chrono::duration_cast<microseconds>(watched->work - holdEnded.work).count();
+    }
+}
+
+TEST_F(LinuxUdpTest, AFloodIsReadInTurnsOfTheEventLoop)
+{
+    constexpr int FLOOD = 1000;
+    // Ticks on every turn of the event loop, as the window's own work would be done.
+    QTimer eachTurn;
+    int turnsWhileReading = 0;
+    eachTurn.callOnTimeout([&] { turnsWhileReading += !numbers.isEmpty() && numbers.size() < FLOOD; });
+    eachTurn.start(0);
+    // Loopback delivers at once, so they all wait before the event loop runs.
+    Stream(0us, FLOOD, 0).holdTheLoop();
+    ASSERT_SOON(numbers.size() == FLOOD);
+    EXPECT_GE(turnsWhileReading, 3) << "a read of all that waits in one go would freeze the window for as long";
+}
+
+} // namespace
