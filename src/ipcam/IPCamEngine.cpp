@@ -267,7 +267,7 @@ void IPCamEngine::onUdpError(const nativeextensions::UDPErrorEvent &error)
         qCDebug(lcEngine) << "Going on without listening on the camera's port number.";
         return;
     }
-    _parts->state.askingASecurityToken = false;
+    _parts->state.answers.answerAgain();
     emit udpError(error);
 }
 

@@ -19,6 +19,44 @@ struct CamSessionTest : test::EngineFixture
     sim::Camera &camera = site.hall;
 };
 
+/// The camera at home is late, so that its challenge comes after the engine has turned to a relay.
+struct CamOnTwoRoadsTest : test::EngineFixture
+{
+    CamOnTwoRoadsTest()
+    {
+        QObject::connect(&relay, &sim::UdpPort::received, [this](const QByteArray &bytes) { atRelay.append(bytes); });
+    }
+
+    void askAtHome()
+    {
+        engine().findLANDevices();
+        pass(2s);
+        camera.setFault(Fault::Slow);
+        engine().setCurrentCam(config);
+        engine().startVideoImage(camera.address().toString(), camera.endpoint().port, std::nullopt, false);
+    }
+
+    /// A relay that says only what the test makes it say.
+    void turnToTheScriptedRelay()
+    {
+        engine().setCurrentCamAddress(relayDevice.address().toString(), relay.port());
+        pass();
+        takeEvents();
+    }
+
+    void fromRelay(const QByteArray &bytes)
+    {
+        relay.send(bytes, {QHostAddress::LocalHost, relay.port()});
+        pass();
+    }
+
+    sim::Camera &camera = site.hall;
+    const PeekboxConfig config = configOf(camera);
+    sim::Device relayDevice{"relay", QHostAddress("127.0.0.49")};
+    sim::UdpPort relay{relayDevice, 20049};
+    QList<QByteArray> atRelay;
+};
+
 /// The current camera is one that says only what the test makes it say.
 struct ScriptedCameraTest : test::EngineFixture
 {
@@ -34,7 +72,8 @@ struct ScriptedCameraTest : test::EngineFixture
     {
         pass();
         heard.clear();
-        inject(device.address(), bytes, port.port());
+        port.send(bytes, {QHostAddress::LocalHost, port.port()});
+        pass();
         return heard;
     }
 
@@ -162,6 +201,55 @@ TEST_F(CamSessionTest, ACameraAtHomeMayAnswerFromThereWhileItIsReachedByAnotherA
     inject(site.garden.address(), datagram(41), 4000);
     inject(camera.address(), datagram(48), 4000);
     EXPECT_THAT(takeEvents(), ElementsAre("applied"));
+}
+
+TEST_F(CamOnTwoRoadsTest, EachChallengeIsAnsweredOnTheRoadThatItCameBy)
+{
+    askAtHome();
+    engine().requestRelay(config);
+    pass();
+    takeEvents();
+    pass(sim::Device::SLOW_DELAY);
+    EXPECT_EQ(camera.logins, 2) << "at home and through the relay";
+    EXPECT_EQ(camera.refusedLogins, 0);
+    pass(sim::Device::SLOW_DELAY);
+    EXPECT_THAT(takeEvents(), ElementsAre("validDeviceId", "validPassword", "validDeviceId", "validPassword"));
+}
+
+TEST_F(CamOnTwoRoadsTest, AWrongPasswordRefusedOnBothRoadsIsReportedOnce)
+{
+    camera.setPassword("Tür 7");
+    askAtHome();
+    engine().requestRelay(config);
+    pass();
+    takeEvents();
+    pass(2 * sim::Device::SLOW_DELAY);
+    EXPECT_EQ(camera.refusedLogins, 2);
+    EXPECT_THAT(takeEvents(), ElementsAre("wrongPassword"));
+}
+
+TEST_F(CamOnTwoRoadsTest, OnlyTheRoadAnsweredLastDecidesAndALoginEndsAllRefusals)
+{
+    askAtHome();
+    turnToTheScriptedRelay();
+    const QByteArray challenge = datagram(38, QByteArray(16, 'c'));
+    fromRelay(challenge);
+    ASSERT_EQ(atRelay.size(), 1);
+    pass(sim::Device::SLOW_DELAY);
+    EXPECT_EQ(atRelay.size(), 1) << "the answer to the camera's challenge goes home";
+
+    fromRelay(datagram(41));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    pass(sim::Device::SLOW_DELAY);
+    EXPECT_THAT(takeEvents(), ElementsAre("validDeviceId", "validPassword"));
+
+    fromRelay(challenge);
+    fromRelay(datagram(40));
+    fromRelay(datagram(41));
+    EXPECT_THAT(takeEvents(), ElementsAre("validDeviceId", "validPassword")) << "a refusal after a login is late";
+    fromRelay(challenge);
+    fromRelay(datagram(41));
+    EXPECT_THAT(takeEvents(), ElementsAre("wrongPassword"));
 }
 
 TEST_F(ScriptedCameraTest, ACommandGoesOutOnlyWhileTheAddressIsKnown)

@@ -2,6 +2,8 @@
 
 #include "common/utils/Utils.h"
 
+#include "ipcam/IPCamEngine.h"
+#include "ipcam/engine/LANDeviceList.h"
 #include "ipcam/views/AddView.h"
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/ChangeOriginalPasswordView.h"
@@ -294,6 +296,25 @@ TEST_F(CameraAdding, LeavingAnOfferMakesWayForTheNextCamera)
     tap("buttonCancel");
     pass(2s);
     EXPECT_TRUE(active<CamView>());
+}
+
+TEST_F(CameraAdding, ACameraThatAnswersLateTakesItsOwnPasswordAndNoOther)
+{
+    site.garden.setRoad(sim::Camera::Road::HolePunching);
+    site.hall.setPassword("my-own-one");
+    site.hall.setFault(sim::Fault::Slow);
+    openCarousel();
+    // Its late answer to the search tells where it is at home, so each check begins there. The servers answer at once,
+    // and the road through them reaches the relay while the camera has still to let the phone in at home.
+    const LANDeviceList &atHome = *IPCamEngine::getInstance()->lanDeviceDispatcher();
+    ASSERT_TRUE(within(10s, [&] { return atHome.response(site.hall.deviceId()) != nullptr; }));
+    ASSERT_TRUE(active<AddView>());
+
+    submit(site.hall.mac(), "not-my-own-one");
+    EXPECT_TRUE(showsWithin(30s, "Invalid") && hasFocus("tin_password"));
+    submit(site.hall.mac(), "my-own-one");
+    ASSERT_TRUE(reaches<CamView>(30s)) << "the right password is refused";
+    EXPECT_EQ(record().deviceId(), site.hall.deviceId());
 }
 
 TEST_F(CameraAdding, TheWaitForTheFirstSyncEnds)

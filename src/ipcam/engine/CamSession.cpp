@@ -29,9 +29,9 @@ void CamSession::requestAuthorize(const QString &password)
     }
 }
 
-void CamSession::handle(const P2PIPCam_AESSTR &challenge)
+void CamSession::handle(const P2PIPCam_AESSTR &challenge, const CamPeer &from)
 {
-    if (_state.askingASecurityToken)
+    if (_state.answers.holdsUp(from))
         return;
     if (_state.deviceId().isEmpty()) {
         qCDebug(lcEngine) << "No current camera whose password could answer the challenge.";
@@ -43,13 +43,13 @@ void CamSession::handle(const P2PIPCam_AESSTR &challenge)
         qCCritical(lcEngine) << "catch error: the login challenge cannot be decoded";
         return;
     }
-    _state.askingASecurityToken = true;
-    _link.sendToCurrentCam(P2PIPCam_AESREQ(answer));
+    _state.answers.sent(from);
+    _link.answer(P2PIPCam_AESREQ(answer), from);
 }
 
 void CamSession::handle(const P2PIPCam_AESOK &)
 {
-    _state.askingASecurityToken = false;
+    _state.answers.accepted();
     _fallback.avoidAlternateFunctionCall();
     if (!_state.peekbox())
         return;
@@ -61,9 +61,12 @@ void CamSession::handle(const P2PIPCam_AESOK &)
     getDevParameters();
 }
 
-void CamSession::handle(const P2PIPCam_AESERR &)
+void CamSession::handle(const P2PIPCam_AESERR &, const CamPeer &from)
 {
-    _state.askingASecurityToken = false;
+    if (!_state.answers.isRefusedBy(from)) {
+        qCDebug(lcEngine) << "The refusal does not count: another road was answered later, or the login is accepted.";
+        return;
+    }
     if (_state.peekbox())
         emit wrongPassword(_state.login());
 }
@@ -71,7 +74,7 @@ void CamSession::handle(const P2PIPCam_AESERR &)
 void CamSession::startVideoImage(const QString &ip, quint16 port, const std::optional<QString> &password, bool loop)
 {
     _state.ignoreServerAnswer = false;
-    _state.askingASecurityToken = false;
+    _state.answers.answerAgain();
     if (!_state.peekbox())
         _state.setCurrentCam(PeekboxConfig());
     if (password)

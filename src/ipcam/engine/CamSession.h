@@ -33,9 +33,10 @@ public:
     void setDevParameters(const DevParameters &parameters);
     void resetDevice();
 
-    void handle(const P2PIPCam_AESSTR &challenge);
+    // A camera reached by two roads at once challenges and judges on each.
+    void handle(const P2PIPCam_AESSTR &challenge, const CamPeer &from);
     void handle(const P2PIPCam_AESOK &);
-    void handle(const P2PIPCam_AESERR &);
+    void handle(const P2PIPCam_AESERR &, const CamPeer &from);
     void handle(const P2PIPCam_IMGINF &information);
     void handle(const P2PIPCam_IMGSTR &chunk);
     void handle(const P2PIPCam_IMGMID &chunk) { _builder.processPacket(chunk); }

@@ -14,6 +14,13 @@ concept Handles = requires(Part part, Message message)
     part.handle(message);
 };
 
+/// Those that need to know which road a message came by.
+template <typename Part, typename Message>
+concept HandlesFrom = requires(Part part, Message message, CamPeer from)
+{
+    part.handle(message, from);
+};
+
 } // namespace
 
 void Dispatcher::receive(const QByteArray &datagram, const QString &sender, int senderPort)
@@ -26,7 +33,7 @@ void Dispatcher::receive(const QByteArray &datagram, const QString &sender, int 
     qCDebug(lcEngine).noquote() << (isExpected ? "Received" : "Dropped") << toString(*received) << "from" << sender
                                 << senderPort;
     if (isExpected)
-        std::visit([this](const auto &message) { deliver(message); }, *received);
+        std::visit([&](const auto &message) { deliver(message, {sender, quint16(senderPort)}); }, *received);
 }
 
 template <typename Message>
@@ -54,9 +61,11 @@ bool Dispatcher::isCurrentCam(const QString &address) const
 }
 
 template <typename Message>
-void Dispatcher::deliver(const Message &message)
+void Dispatcher::deliver(const Message &message, const CamPeer &from)
 {
-    if constexpr (Handles<CamSession, Message>)
+    if constexpr (HandlesFrom<CamSession, Message>)
+        _session.handle(message, from);
+    else if constexpr (Handles<CamSession, Message>)
         _session.handle(message);
     else if constexpr (Handles<RemoteRoad, Message>)
         _remote.handle(message);

@@ -22,7 +22,7 @@ private:
     bool isExpectedFrom(const Message &message, const QString &sender) const;
     bool isCurrentCam(const QString &address) const;
     template <typename Message>
-    void deliver(const Message &message);
+    void deliver(const Message &message, const CamPeer &from);
 
     EngineState &_state;
     CamLink &_link;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ipcam/config/CamConfig.h"
+#include "ipcam/engine/LoginAnswers.h"
 #include "ipcam/events/CamEvents.h"
 
 namespace ipcam {
@@ -25,8 +26,7 @@ public:
     bool loopGetImage = false;
     /// Set while pictures flow and after a stop, when a late answer of a server must not start a road again.
     bool ignoreServerAnswer = false;
-    /// A login answer is on its way, and further challenges are ignored.
-    bool askingASecurityToken = false;
+    LoginAnswers answers;
 
 private:
     std::optional<CamConfig> _currentCam;

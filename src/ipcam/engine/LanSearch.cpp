@@ -15,7 +15,7 @@ void LanSearch::start()
 {
     _timeout.start();
     common::assign(this, _running, true, &LanSearch::runningChanged);
-    _state.askingASecurityToken = false;
+    _state.answers.answerAgain();
     _state.ignoreServerAnswer = false;
     _link.listen(BROADCAST_PORT);
     sendLanDiscovery();

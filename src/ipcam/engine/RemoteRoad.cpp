@@ -51,7 +51,7 @@ void RemoteRoad::connectToPeekbox(const PeekboxConfig &cam, bool loop, bool useA
     _masterHasAnswered = false;
     _link.setSourcePort(SERVER_P2P_MASTER_PORT);
     _state.loopGetImage = loop;
-    _state.askingASecurityToken = false;
+    _state.answers.answerAgain();
     _state.ignoreServerAnswer = false;
     _link.listen(SERVER_P2P_MASTER_PORT);
     if (_state.deviceId().isEmpty())
@@ -155,7 +155,7 @@ void RemoteRoad::requestRelay(const PeekboxConfig &cam, bool loop, bool useAlter
     }
 
     _state.loopGetImage = loop;
-    _state.askingASecurityToken = false;
+    _state.answers.answerAgain();
     _state.ignoreServerAnswer = false;
     _link.listen(SERVER_RELAY_PORT);
     _link.setSourcePort(SERVER_RELAY_PORT);
