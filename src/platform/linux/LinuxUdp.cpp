@@ -87,11 +87,10 @@ void LinuxUdp::send(const QByteArray &bytes, const QHostAddress &address, quint1
 void LinuxUdp::receive(UdpSocket &socket, RestLength &rest)
 {
     const RestLength::Read found = receiveWaiting(socket);
-    // A read that stopped at the cap found no pause but a queue, whose newest datagram only looks late: the event
-    // loop gets its turn, and the read goes on at once after it, as if it had not stopped.
-    if (found.count >= MAX_DATAGRAMS_PER_TURN)
-        socket.watch();
-    else if (const auto time = rest.after(found, RestLength::Clock::now()))
+    // A read that stopped at the cap found a queue and no pause, though its newest datagram looks late: the socket
+    // does not rest, but is read again on the event loop's next turn, as if the read had gone on.
+    const auto time = found.count < MAX_DATAGRAMS_PER_TURN ? rest.after(found, RestLength::Clock::now()) : std::nullopt;
+    if (time)
         socket.rest(*time);
     else
         socket.watch();
