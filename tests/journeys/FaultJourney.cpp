@@ -2,7 +2,6 @@
 #include "ipcam/views/CamFullScreenView.h"
 #include "ipcam/views/CamSettingsView.h"
 #include "ipcam/views/CamView.h"
-#include "ipcam/views/WrongPasswordView.h"
 #include "journeys/Household.h"
 #include "plclib/PLCManager.h"
 #include "plclib/views/PLCView.h"
@@ -164,9 +163,6 @@ private:
 
     bool showsMessage()
     {
-        // Very late challenges can be answered on another road than they came by, and the camera refuses those.
-        if (active<ipcam::WrongPasswordView>() && site.hall.has(sim::Fault::Slow))
-            return true;
         const QString shown = texts().join(u'\n');
         return std::ranges::any_of(MESSAGES, [&](const char *key) { return shown.contains(text(key)); });
     }
