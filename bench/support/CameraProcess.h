@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <chrono>
+#include <vector>
 
 namespace bench {
 
@@ -21,7 +23,12 @@ public:
     explicit CameraProcess(std::chrono::milliseconds interval = {}, std::chrono::microseconds spacing = {});
     ~CameraProcess();
 
+    /// When the last datagram of each picture that it has sent went out, on the steady clock that this machine's
+    /// processes share; a microsecond or two early, since the time is written down first.
+    std::vector<std::chrono::steady_clock::time_point> lastDatagramTimes() const;
+
 private:
+    QTemporaryFile _times;
     QProcess _process;
 };
 

@@ -45,8 +45,13 @@ void reportCounts(benchmark::State &state, const Comparison &comparison)
 
 double median(std::vector<double> values)
 {
+    return quantile(std::move(values), 0.5);
+}
+
+double quantile(std::vector<double> values, double share)
+{
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
 void handleEventsUntil(const std::function<bool()> &condition)

@@ -24,6 +24,8 @@ void compareCpu(benchmark::State &state, const Comparison &comparison);
 
 void handleEventsUntil(const std::function<bool()> &condition);
 double median(std::vector<double> values);
+/// The value that this share of them does not exceed, such as 0.99 for the 99th percentile.
+double quantile(std::vector<double> values, double share);
 
 /// Reports a figure. One that misses its limit is marked, and fails the program.
 void report(benchmark::State &state, const char *name, double value, bool keepsLimit);

@@ -159,9 +159,12 @@ void Camera::sendPictures()
         client.unacknowledgedFrame = ++_frameId;
         // On a schedule, so that a late wake-up does not spread the picture further.
         auto due = std::chrono::steady_clock::now();
-        for (const QByteArray &datagram : firmware::frameOf(lens.shoot(memory.picture()), _frameId, _deviceId)) {
+        const QList<QByteArray> datagrams = firmware::frameOf(lens.shoot(memory.picture()), _frameId, _deviceId);
+        for (const QByteArray &datagram : datagrams) {
             if (datagramSpacing.count() > 0)
                 std::this_thread::sleep_until(due);
+            if (&datagram == &datagrams.last())
+                emit sendingLastDatagram();
             _port.send(datagram, client.endpoint);
             due += datagramSpacing;
         }

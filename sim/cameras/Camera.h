@@ -67,6 +67,10 @@ public:
     int writes = 0;
     int resets = 0;
 
+signals:
+    /// Just before a picture's last datagram goes out, so that whoever measures can tell how late it is handed on.
+    void sendingLastDatagram();
+
 private:
     struct Client
     {

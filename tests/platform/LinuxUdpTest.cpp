@@ -1,74 +1,23 @@
 #include "platform/UdpExtension.h"
 
+#include "support/DatagramStream.h"
 #include "support/Fixture.h"
 
 #include <QTimer>
 #include <QtEndian>
 
-#include <arpa/inet.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <ctime>
-#include <latch>
 #include <numeric>
 #include <optional>
-#include <thread>
 
 using Clock = std::chrono::steady_clock;
+using test::DatagramStream;
 
 namespace {
 
 constexpr quint16 PORT = 4400;
-
-/// Numbered datagrams of a camera's size, each with the time it was sent, from a thread of their own at a steady pace.
-class Stream
-{
-public:
-    /// The first `held` are sent while the event loop is held, the rest after it.
-    Stream(std::chrono::microseconds pace, int held, int after)
-        : count(held + after), _sender([=, this] { send(pace, held); })
-    { }
-
-    /// Holds the event loop, as a busy screen does, until the held datagrams are sent.
-    void holdTheLoop() { _held.wait(); }
-    bool isDone() const { return _done; }
-
-    static int numberOf(QByteArrayView payload) { return qFromBigEndian<qint32>(payload.data()); }
-    static Clock::time_point sentAt(QByteArrayView payload)
-    {
-        return Clock::time_point(Clock::duration(qFromBigEndian<qint64>(payload.data() + 4)));
-    }
-
-    const int count;
-
-private:
-    void send(std::chrono::microseconds pace, int held)
-    {
-        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-        const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(PORT), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        QByteArray datagram(1000, 'x');
-        auto due = Clock::now();
-        for (int number = 0; number < count; ++number, due += pace) {
-            // Not a wait for a state: this is the pace of the stream, as a camera's link spreads it.
-            std::this_thread::sleep_until(due);
-            qToBigEndian<qint32>(number, datagram.data());
-            qToBigEndian<qint64>(Clock::now().time_since_epoch().count(), datagram.data() + 4);
-            sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
-            if (number + 1 == held)
-                _held.count_down();
-        }
-        ::close(socket);
-        _done = true;
-    }
-
-    std::latch _held{1};
-    std::atomic<bool> _done = false;
-    /// Last, so that it starts once the rest is in place.
-    std::jthread _sender;
-};
 
 /// How far the calling thread has come.
 struct Moment
@@ -101,7 +50,7 @@ protected:
             QByteArray unused;
             const QByteArray record = udp->getLastPacketReceived(u"0", unused).value();
             const auto payload = QByteArrayView(record).sliced(8 + qFromBigEndian<qint32>(record.data()));
-            numbers.append(Stream::numberOf(payload));
+            numbers.append(DatagramStream::numberOf(payload));
             if (numbers.last() == watchedNumber)
                 watched.emplace();
         });
@@ -124,8 +73,8 @@ TEST_F(LinuxUdpTest, AQueueBuiltWhileTheLoopWasHeldDrainsAtOnceAndLosesNothing)
         const int held = int(HOLD / pace);
         watchedNumber = held - 1;
         watched.reset();
-        Stream stream(pace, held, held / 3);
-        stream.holdTheLoop();
+        DatagramStream stream(PORT, pace, held, held / 3);
+        stream.holdTheReader();
         const Moment holdEnded;
         ASSERT_TRUE(test::waitUntil([&] { return stream.isDone() && numbers.size() == stream.count; }, 5s))
             << numbers.size() << " of " << stream.count;
@@ -154,7 +103,7 @@ TEST_F(LinuxUdpTest, AFloodIsReadInTurnsOfTheEventLoop)
     eachTurn.callOnTimeout([&] { turnsWhileReading += !numbers.isEmpty() && numbers.size() < FLOOD; });
     eachTurn.start(0);
     // Loopback delivers at once, so they all wait before the event loop runs.
-    Stream(0us, FLOOD, 0).holdTheLoop();
+    DatagramStream(PORT, 0us, FLOOD, 0).holdTheReader();
     ASSERT_SOON(numbers.size() == FLOOD);
     EXPECT_GE(turnsWhileReading, 3) << "a read of all that waits in one go would freeze the window for as long";
 }
