@@ -42,7 +42,7 @@ struct IPCamEngine::Parts
 IPCamEngine::IPCamEngine() : _parts(std::make_unique<Parts>(this))
 {
     connect(UDP::getInstance(), &UDP::data, this, [this](const nativeextensions::SocketDataEvent &event) {
-        _parts->dispatcher.receive(event.data, event.srcAddress, event.srcPort);
+        _parts->dispatcher.receive(event.data, {event.srcAddress, quint16(event.srcPort), quint16(event.dstPort)});
     });
     connect(UDP::getInstance(), &UDP::udpError, this, &IPCamEngine::onUdpError);
 

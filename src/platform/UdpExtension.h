@@ -37,6 +37,9 @@ public:
     /// - in the buffer: the address's length (8 bits), a spare byte, the address, the port (16 bits, little-endian),
     ///   the payload.
     virtual std::optional<QByteArray> getLastPacketReceived(QStringView /*id*/, QByteArray & /*buffer*/) { return {}; }
+    /// The port, as listened on, that the datagram handed over last came to: 0 for the socket that sends for callers
+    /// that name no open port, and for an extension that cannot tell.
+    virtual quint16 getLastPacketPort() const { return 0; }
     virtual QString getLastError() const { return {}; }
 
     virtual ConnectionType getConnectionType() const { return ConnectionType::Unset; }

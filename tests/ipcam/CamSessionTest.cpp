@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "ipcam/engine/LoginAnswers.h"
 #include "ipcam/stream/JpgBuilder.h"
 #include "ipcam/utils/DataTransferMeasure.h"
 #include "nativeextensions/udp/UDP.h"
@@ -250,6 +251,60 @@ TEST_F(CamOnTwoRoadsTest, OnlyTheRoadAnsweredLastDecidesAndALoginEndsAllRefusals
     fromRelay(challenge);
     fromRelay(datagram(41));
     EXPECT_THAT(takeEvents(), ElementsAre("wrongPassword"));
+}
+
+TEST_F(ScriptedCameraTest, AChallengeIsAnsweredToWhereItCameFromAndFromThePortThatItCameTo)
+{
+    // The engine has been to another address and back, and listens on its port as well as on the camera's.
+    engine().setCurrentCamAddress("127.0.0.50", 20050);
+    engine().setCurrentCamAddress("127.0.0.49", port.port());
+    pass();
+    QList<quint16> answeredFrom;
+    QObject::connect(&port, &sim::UdpPort::received, [&](const QByteArray &bytes, const sim::Endpoint &from) {
+        if (bytes.size() > 1 && quint8(bytes[1]) == P2PIPCam_AESREQ::MSG_TYPE)
+            answeredFrom.append(from.port);
+    });
+    for (const quint16 ours : {quint16(20050), quint16(20049), quint16(20050)}) {
+        answeredFrom.clear();
+        port.send(datagram(38, QByteArray(16, 'c')), {QHostAddress::LocalHost, ours});
+        pass();
+        EXPECT_THAT(answeredFrom, ElementsAre(ours)) << "a challenge to " << ours;
+        // The camera lets it in, and the next challenge is answered too.
+        port.send(datagram(40), {QHostAddress::LocalHost, ours});
+        pass();
+    }
+}
+
+TEST(LoginAnswersTest, TheRoadAnsweredLastGivesTheOneVerdictThatCounts)
+{
+    // At home from the socket that names no port, through the relay from its port, and by the camera's public address.
+    const CamPeer home{"192.168.1.30", 20030, 0};
+    const CamPeer relay{"203.0.113.44", 31000, 30004};
+    const CamPeer punched{"198.51.100.7", 20030, 30002};
+    struct Row
+    {
+        const char *name;
+        std::vector<CamPeer> answered;
+        std::vector<std::pair<CamPeer, bool>> refusals;
+    };
+    const Row rows[] = {
+        {"the road before, then the last", {home, relay}, {{home, false}, {relay, true}}},
+        {"the last, then the road before", {home, relay}, {{relay, true}, {home, false}}},
+        {"the last twice", {home, relay}, {{relay, true}, {relay, false}}},
+        // A camera at home answers from its address there what went to its public one.
+        {"from home, to the port that spoke to its public address", {punched}, {{{home.address, 20030, 30002}, true}}},
+        {"none waits", {}, {{home, false}}},
+    };
+    for (const Row &row : rows) {
+        LoginAnswers answers;
+        for (const CamPeer &peer : row.answered) {
+            EXPECT_FALSE(answers.holdsUp(peer)) << row.name;
+            answers.sent(peer);
+            EXPECT_TRUE(answers.holdsUp(peer)) << row.name;
+        }
+        for (const auto &[peer, counts] : row.refusals)
+            EXPECT_EQ(answers.isRefusedBy(peer), counts) << row.name << " at " << peer.address.toStdString();
+    }
 }
 
 TEST_F(ScriptedCameraTest, ACommandGoesOutOnlyWhileTheAddressIsKnown)

@@ -75,16 +75,4 @@ void CamLink::send(const QByteArray &datagram, const QString &address, quint16 p
     _udp->udpSendBA(datagram, address, port, sourcePort);
 }
 
-quint16 CamLink::localPortFor(const CamPeer &peer)
-{
-    const auto known = std::ranges::find(_portsToward, peer, &std::pair<CamPeer, quint16>::first);
-    const quint16 port = known == _portsToward.end() ? _sourcePort : known->second;
-    if (known != _portsToward.end())
-        _portsToward.erase(known);
-    _portsToward.append({peer, port});
-    if (_portsToward.size() > MAX_PEERS)
-        _portsToward.removeFirst();
-    return port;
-}
-
 } // namespace ipcam

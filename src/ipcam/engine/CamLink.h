@@ -38,8 +38,7 @@ public:
     quint16 currentCamUDPPort() const { return _currentCamUDPPort; }
     /// Also listens on that port number, to which some cameras answer.
     void setCurrentCamAddress(const QString &ip, quint16 port);
-    /// The local port from which a peer that has not been spoken to yet is spoken to: routers and relays let through
-    /// only the one that they know.
+    /// The local port from which camera messages leave: routers and relays let through only the one that they know.
     void setSourcePort(quint16 port) { _sourcePort = port; }
 
     void broadcast(const QString &text);
@@ -52,17 +51,21 @@ public:
                                                + ") aborted. No current cam defined.";
             return;
         }
-        sendToPeer(message, {_currentCamIP, _currentCamUDPPort});
+        qCDebug(lcEngine).noquote() << "Sending" << message.toString() << "to" << _currentCamIP << _currentCamUDPPort;
+        send(message.command(), _currentCamIP, _currentCamUDPPort, _sourcePort);
     }
 
-    /// Back to the peer that a message came from.
+    /// Back on the road that a message came by: to where it came from, and from the port that it came to. A camera
+    /// judges an answer by what it said to the port that the answer comes from, and one reached by two roads at once
+    /// has said something else on each.
     template <typename Message>
     void answer(const Message &message, const CamPeer &peer)
     {
         if (peer.address.isEmpty())
-            sendToCurrentCam(message);
-        else
-            sendToPeer(message, peer);
+            return sendToCurrentCam(message);
+        qCDebug(lcEngine).noquote() << "Answering" << message.toString() << "to" << peer.address << peer.port << "from"
+                                    << peer.localPort;
+        send(message.command(), peer.address, peer.port, peer.localPort);
     }
 
     /// A server without a name is switched off.
@@ -73,29 +76,12 @@ public:
 private:
     /// Room for the six servers of several cameras.
     static constexpr qsizetype MAX_SERVER_NAMES = 32;
-    /// Room for the roads of several cameras.
-    static constexpr qsizetype MAX_PEERS = 16;
 
     void send(const QByteArray &datagram, const QString &address, quint16 port, quint16 sourcePort);
-
-    template <typename Message>
-    void sendToPeer(const Message &message, const CamPeer &peer)
-    {
-        const quint16 sourcePort = localPortFor(peer);
-        qCDebug(lcEngine).noquote() << "Sending" << message.toString() << "to" << peer.address << peer.port << "from"
-                                    << sourcePort;
-        send(message.command(), peer.address, peer.port, sourcePort);
-    }
-    /// A camera judges an answer by the challenge that it gave the port the answer comes from, and the UDP service does
-    /// not tell which port a challenge came to. So a peer is spoken to from one port only, the one that first spoke to
-    /// it, and each of its challenges is answered from there. Keeps the port for the peer.
-    quint16 localPortFor(const CamPeer &peer);
 
     nativeextensions::UDP *_udp;
     quint16 _lastListenPort = 0;
     QList<quint16> _camPorts;
-    /// The local port of each of the peers spoken to last, the latest at the end.
-    QList<std::pair<CamPeer, quint16>> _portsToward;
 
     QString _currentCamIP;
     quint16 _currentCamUDPPort = 0;

@@ -23,17 +23,18 @@ concept HandlesFrom = requires(Part part, Message message, CamPeer from)
 
 } // namespace
 
-void Dispatcher::receive(const QByteArray &datagram, const QString &sender, int senderPort)
+void Dispatcher::receive(const QByteArray &datagram, const CamPeer &from)
 {
+    const QString &sender = from.address;
     const std::optional<P2PIPCamMsg> received = getTypedMsg(datagram);
     if (!received)
         return;
     const bool isExpected =
         sender.isEmpty() || std::visit([&](const auto &message) { return isExpectedFrom(message, sender); }, *received);
     qCDebug(lcEngine).noquote() << (isExpected ? "Received" : "Dropped") << toString(*received) << "from" << sender
-                                << senderPort;
+                                << from.port << "at" << from.localPort;
     if (isExpected)
-        std::visit([&](const auto &message) { deliver(message, {sender, quint16(senderPort)}); }, *received);
+        std::visit([&](const auto &message) { deliver(message, from); }, *received);
 }
 
 template <typename Message>

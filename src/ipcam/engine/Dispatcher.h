@@ -15,7 +15,7 @@ public:
     { }
 
     /// The UDP relay names no sender; what it delivers is taken on trust.
-    void receive(const QByteArray &datagram, const QString &sender, int senderPort);
+    void receive(const QByteArray &datagram, const CamPeer &from);
 
 private:
     template <typename Message>

@@ -22,8 +22,9 @@ public:
 
     /// The login is accepted: verdicts that are still to come no longer count.
     void accepted() { _answers.clear(); }
-    /// Whether this refusal decides: it is the verdict on the answer sent last. Another road's refusal, or one that
-    /// no answer waits for (such as one that comes after a login), does not.
+    /// Whether this refusal decides: it is the verdict on the answer sent last, and the verdicts still to come no
+    /// longer count. Another road's refusal, or one that no answer waits for (such as one that comes after a login),
+    /// does not.
     bool isRefusedBy(const CamPeer &peer);
 
     /// A new start, or an answer that may not have gone out: the next challenges are answered. The verdicts on the

@@ -133,8 +133,9 @@ void UDP::onStatus(const QString &code, const QString &level)
     if (code == STATUS_CODE) {
         QByteArray buffer;
         auto answer = _context->getLastPacketReceived(packetIdIn(level), buffer);
-        if (const auto event = answer ? SocketDataEvent::fromAnswer(std::move(*answer), _lastSender)
-                                      : SocketDataEvent::fromBuffer(std::move(buffer), _lastSender)) {
+        if (auto event = answer ? SocketDataEvent::fromAnswer(std::move(*answer), _lastSender)
+                                : SocketDataEvent::fromBuffer(std::move(buffer), _lastSender)) {
+            event->dstPort = _context->getLastPacketPort();
             // The sender of a stream's every datagram is the one before, and sharing it again is no work.
             if (!event->srcAddress.isSharedWith(_lastSender))
                 _lastSender = event->srcAddress;

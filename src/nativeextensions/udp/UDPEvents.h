@@ -13,7 +13,8 @@ struct SocketDataEvent
     /// Null, with port 0, for a datagram that came through the relay.
     QString srcAddress;
     int srcPort = 0;
-    /// No extension tells where a datagram arrived, so these two stay as they are.
+    /// No extension tells at which address a datagram arrived. The port is the one listened on, 0 for the socket that
+    /// sends for callers that name no open port and for a datagram that came through the relay.
     QString dstAddress;
     int dstPort = 0;
     QByteArray data;

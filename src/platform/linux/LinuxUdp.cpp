@@ -98,6 +98,7 @@ void LinuxUdp::receive(UdpSocket &socket, RestLength &rest)
 
 RestLength::Read LinuxUdp::receiveWaiting(UdpSocket &socket)
 {
+    const quint16 port = _sockets.key(&socket, 0);
     RestLength::Read found;
     while (found.count < MAX_DATAGRAMS_PER_TURN) {
         const int read = socket.receive(_batch);
@@ -115,6 +116,7 @@ RestLength::Read LinuxUdp::receiveWaiting(UdpSocket &socket)
         // A listener may suspend the service, or close the socket, whose later datagrams it would not have read.
         for (qsizetype index = 0; index < records.size() && !_suspended && socket.isOpen(); ++index) {
             _announced = std::move(records[index]);
+            _announcedPort = port;
             // Only the newest datagram is kept, so one id serves them all.
             emit status(QStringLiteral("status"), QStringLiteral("packet-0"));
         }

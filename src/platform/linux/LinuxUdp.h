@@ -22,6 +22,7 @@ public:
     void udpSendIt(const QByteArray &bytes, const QString &address, quint16 port, quint16 localPort) override;
 
     std::optional<QByteArray> getLastPacketReceived(QStringView id, QByteArray &buffer) override;
+    quint16 getLastPacketPort() const override { return _announcedPort; }
     QString getLastError() const override { return _lastError; }
 
     ConnectionType getConnectionType() const override;
@@ -51,6 +52,7 @@ private:
 
     UdpSocket::Batch _batch;
     std::optional<QByteArray> _announced;
+    quint16 _announcedPort = 0;
     /// A stream comes from one sender, whose address need not be spelled out for each datagram.
     std::pair<quint32, QByteArray> _lastSender{0, "0.0.0.0"};
 };
