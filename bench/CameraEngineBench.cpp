@@ -8,7 +8,6 @@
 #include "ipcam/crypto/RnS_EnD.h"
 #include "ipcam/messages/CamAnswers.h"
 #include "platform/UdpExtension.h"
-#include "platform/linux/RestLength.h"
 #include "tests/support/DatagramStream.h"
 
 #include <QEventLoop>
@@ -29,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int PICTURES_PER_TURN = 100;
+/// How late a picture or a datagram may be handed on after it arrived: under a frame of a screen at 120 Hz.
+constexpr auto HANDED_ON_WITHIN = std::chrono::milliseconds(8);
 
 /// When a picture was handed on, and until when the event thread was kept from it.
 struct Handover
@@ -128,7 +129,7 @@ std::vector<double> latenessOf(const Handovers &handovers, const std::vector<Clo
 
 /// How late a picture is handed on after its last datagram arrived, the median and the 99th percentile, beside the
 /// bare loop's; the second argument is the hold before each picture in milliseconds. The engine's socket rests to
-/// save wakes, which the pictures pay for in lateness, at most a rest's longest.
+/// save wakes, which the pictures pay for in lateness.
 void pictureLateness(benchmark::State &state)
 {
     const CameraProcess camera({}, std::chrono::microseconds(state.range(0)));
@@ -151,7 +152,7 @@ void pictureLateness(benchmark::State &state)
         measure(floors, [&] { return fetchBare(bare, pictures, hold); });
         measure(subjects, [&] { return fetchWithEngine(pictures, hold); });
     }
-    const double limit = std::chrono::duration<double>(platform::RestLength::LONGEST).count();
+    const double limit = std::chrono::duration<double>(HANDED_ON_WITHIN).count();
     state.counters["floor"] = bench::quantile(floors, 0.5);
     state.counters["floor p99"] = bench::quantile(floors, 0.99);
     state.counters["limit"] = limit;
@@ -165,13 +166,13 @@ BENCHMARK(pictureLateness)
     ->ArgNames({"spacing", "held"})
     ->Args({0, 0})
     ->Args({300, 0})
-    ->Iterations(10)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(pictureLateness)
     ->ArgNames({"spacing", "held"})
     ->Args({0, 10})
     ->Args({300, 10})
-    ->Iterations(5)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
 /// How long a busy screen keeps the event loop, and how late a datagram may come before the picture that it belongs to
@@ -200,8 +201,7 @@ StreamRun throughAPlainSocket(std::chrono::microseconds pace, int held, int afte
 {
     constexpr quint16 PORT = 4401;
     const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const int room = 4 * 1024 * 1024;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &DatagramStream::ROOM, sizeof DatagramStream::ROOM);
     const timeval patience{.tv_sec = 0, .tv_usec = std::chrono::microseconds(STREAM_SILENCE).count()};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(PORT), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -231,7 +231,9 @@ StreamRun throughTheService(std::chrono::microseconds pace, int held, int after)
     const std::unique_ptr<platform::UdpExtension> udp = platform::UdpExtension::createInstance();
     StreamRun run;
     run.arrivals.reserve(held + after);
-    QObject::connect(udp.get(), &platform::UdpExtension::status, udp.get(), [&] {
+    QObject::connect(udp.get(), &platform::UdpExtension::status, udp.get(), [&](const QString &code) {
+        if (code != u"status")
+            qFatal("the datagram service failed: %s", qPrintable(udp->getLastError()));
         QByteArray unused;
         const QByteArray record = udp->getLastPacketReceived(u"0", unused).value();
         const auto payload = QByteArrayView(record).sliced(8 + qFromBigEndian<qint32>(record.data()));
@@ -241,17 +243,16 @@ StreamRun throughTheService(std::chrono::microseconds pace, int held, int after)
 
     DatagramStream stream(PORT, pace, held, after);
     run.holdEnded = stream.holdTheReader();
-    // Wakes the loop while the stream has ended, so that what is missing is seen as lost.
+    // Once the stream has ended, what has not come within one tick of it is lost.
     QTimer patience;
-    patience.start(STREAM_SILENCE);
+    bool quiet = false;
     size_t seen = 0;
-    bench::handleEventsUntil([&] {
-        if (int(run.arrivals.size()) == stream.count)
-            return true;
-        const bool quiet = run.arrivals.size() == seen;
+    patience.callOnTimeout([&] {
+        quiet = stream.isDone() && run.arrivals.size() == seen;
         seen = run.arrivals.size();
-        return stream.isDone() && quiet && patience.remainingTime() < 1;
     });
+    patience.start(STREAM_SILENCE);
+    bench::handleEventsUntil([&] { return int(run.arrivals.size()) == stream.count || quiet; });
     run.lost = stream.count - int(run.arrivals.size());
     return run;
 }
@@ -265,21 +266,25 @@ std::vector<double> delaysOf(const StreamRun &run)
     return delays;
 }
 
-/// In seconds, how long after the hold datagrams still came late.
+/// In seconds, how long after the hold the datagrams sent during it and those that came late after it were handed on.
+/// The first late one after the hold that was sent after it ends the count: a steady stream may wait that long on a
+/// busy machine now and then, which is no queue.
 double catchUpOf(const StreamRun &run)
 {
     double catchUp = 0;
     for (const Arrival &arrival : run.arrivals) {
-        if (arrival.handedOn - arrival.sent > LATE)
-            catchUp = std::max(catchUp, std::chrono::duration<double>(arrival.handedOn - run.holdEnded).count());
+        const bool isLate = arrival.sent < run.holdEnded || arrival.handedOn - arrival.sent > LATE;
+        if (!isLate && arrival.sent >= run.holdEnded)
+            break;
+        catchUp = std::max(catchUp, std::chrono::duration<double>(arrival.handedOn - run.holdEnded).count());
     }
     return catchUp;
 }
 
 /// The delay of each datagram in a steady stream at either pace that never pauses, the median and the 99th percentile,
 /// through the datagram service beside a plain socket. The service rests while such a stream trickles in, so each
-/// datagram waits for a rest's end, at most a rest's longest and the wake after it. Pictures do not wait as long,
-/// since a rest is fitted to how long a picture takes to come: the limit is on them.
+/// datagram waits for a rest's end, at most a rest's longest and the wake after it. Pictures wait less, since a rest is
+/// fitted to how long a picture takes to come.
 void steadyStream(benchmark::State &state)
 {
     const std::chrono::microseconds pace(state.range(0));
@@ -289,10 +294,13 @@ void steadyStream(benchmark::State &state)
         std::ranges::copy(delaysOf(throughAPlainSocket(pace, 0, count)), std::back_inserter(floors));
         std::ranges::copy(delaysOf(throughTheService(pace, 0, count)), std::back_inserter(subjects));
     }
+    const double limit = std::chrono::duration<double>(HANDED_ON_WITHIN).count();
     state.counters["floor"] = bench::median(floors);
     state.counters["floor p99"] = bench::quantile(floors, 0.99);
+    state.counters["limit"] = limit;
     state.counters["subject"] = bench::median(subjects);
-    state.counters["subject p99"] = bench::quantile(subjects, 0.99);
+    const double late = bench::quantile(subjects, 0.99);
+    bench::report(state, "subject p99", late, late <= limit);
 }
 
 BENCHMARK(steadyStream)->ArgName("spacing")->Arg(100)->Arg(300)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -304,7 +312,8 @@ BENCHMARK(steadyStream)->ArgName("spacing")->Arg(100)->Arg(300)->Iterations(3)->
 void heldBackStream(benchmark::State &state)
 {
     const std::chrono::microseconds pace(state.range(0));
-    const int held = int(STREAM_HOLD / pace);
+    // No more than a socket is sure to keep, which is more than one read takes.
+    const int held = std::min(int(STREAM_HOLD / pace), DatagramStream::kept());
     std::vector<double> floors, subjects;
     int floorLost = 0, subjectLost = 0;
     while (state.KeepRunning()) {

@@ -70,7 +70,9 @@ TEST_F(LinuxUdpTest, AQueueBuiltWhileTheLoopWasHeldDrainsAtOnceAndLosesNothing)
     for (const std::chrono::microseconds pace : {100us, 300us}) {
         SCOPED_TRACE(pace.count());
         numbers.clear();
-        const int held = int(HOLD / pace);
+        // No more than the socket is sure to keep, which is more than one read takes.
+        const int held = std::min(int(HOLD / pace), DatagramStream::kept());
+        ASSERT_GT(held, 128);
         watchedNumber = held - 1;
         watched.reset();
         DatagramStream stream(PORT, pace, held, held / 3);

@@ -13,6 +13,18 @@ DatagramStream::DatagramStream(quint16 port, std::chrono::microseconds pace, int
     : count(held + after), _sender([=, this] { send(port, pace, held); })
 { }
 
+int DatagramStream::kept()
+{
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &ROOM, sizeof ROOM);
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    getsockopt(socket, SOL_SOCKET, SO_RCVBUF, &granted, &length);
+    ::close(socket);
+    // The kernel counts what each datagram costs it beside its bytes, at most about twice as much again on loopback.
+    return granted / (3 * SIZE);
+}
+
 DatagramStream::Clock::time_point DatagramStream::holdTheReader()
 {
     _held.wait();

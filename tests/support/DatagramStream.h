@@ -17,6 +17,12 @@ public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr int SIZE = 1000;
+    /// What a socket asks the kernel for, as the application's datagram sockets do.
+    static constexpr int ROOM = 4 * 1024 * 1024;
+
+    /// How many such datagrams a socket that asks for the room is sure to keep while nobody reads it, as far as this
+    /// machine grants the room.
+    static int kept();
 
     /// The first `held` go to the port while its reader is held, the rest after.
     DatagramStream(quint16 port, std::chrono::microseconds pace, int held, int after);

@@ -21,8 +21,11 @@ public:
     /// longer wakes to cold caches, which a burst would pay for.
     static constexpr std::chrono::microseconds SHORTEST{200};
     /// How late a datagram may be handed on: a picture that trickles in is shown at most that much later, under a
-    /// frame of a screen at 120 Hz. A camera's picture that comes 300 µs a datagram lasts 7 ms, and is read in one go.
-    static constexpr std::chrono::microseconds LONGEST{8000};
+    /// frame of a screen at 120 Hz.
+    static constexpr std::chrono::microseconds LATEST{8000};
+    /// Leaves room for the wake after it, the timer's slack and the thread's return, within the latest. A camera's
+    /// picture that comes 300 µs a datagram lasts 7 ms, and is read in one go.
+    static constexpr std::chrono::microseconds LONGEST = LATEST - std::chrono::microseconds(500);
     /// Datagrams that come closer together than that were sent at once: the shortest rest gathers them.
     static constexpr std::chrono::microseconds BURST_GAP{50};
 
