@@ -565,3 +565,94 @@ TEST(WebViewInternalTest, ALoadEndsAsTheEngineReportsItButOneWithoutAnOutcomeIsL
         EXPECT_EQ(scripts.size(), int(row.asksDocument)) << int(row.status) << ' ' << row.errorCode;
     }
 }
+
+TEST(WebViewInternalTest, AStopThatMayBeTheEndOfARefusedNavigationLooksForThePageAwaitedInTheDocument)
+{
+    using Status = WebViewInternal::LoadStatus;
+    const QUrl page("http://127.0.0.1/light.html?token=1");
+    const QUrl next("http://127.0.0.1/light.html?token=2");
+    // A link that the screen follows itself, and one that no page may go to.
+    const QUrl reload("http://127.0.0.1/dv/gateways?reload");
+    const QUrl foreign("tamberu://dv/gateways");
+    struct Step
+    {
+        enum { LetGo, Refuse, Report } what;
+        QUrl url;
+        Status status = Status::Started;
+    };
+    struct Row
+    {
+        std::vector<Step> steps;
+        /// What the view makes of it, in turn.
+        QStringList told;
+    };
+    const Row rows[] = {
+        // The engine counts the refused link as its load, from when it tells of it or from before, and ends that under
+        // the address of the navigation let go meanwhile. It then tells nothing of that one, which goes on.
+        {{{Step::Refuse, reload}, {Step::Report, reload}, {Step::LetGo, next}, {Step::Report, next, Status::Stopped}},
+         {"looks"}},
+        {{{Step::Report, foreign}, {Step::Refuse, foreign}, {Step::LetGo, next}, {Step::Report, next, Status::Stopped}},
+         {"looks"}},
+        // Ended before the next is let go, which is then called off itself, as a 204 or a download is.
+        {{{Step::Refuse, reload},
+          {Step::Report, reload},
+          {Step::Report, reload, Status::Stopped},
+          {Step::LetGo, next},
+          {Step::Report, next},
+          {Step::Report, next, Status::Stopped}},
+         {"cancelled", "cancelled"}},
+        // A page that is still loading is no refused one.
+        {{{Step::LetGo, page}, {Step::Report, page}, {Step::LetGo, next}, {Step::Report, next, Status::Stopped}},
+         {"cancelled"}},
+        // A link that the user follows while the next page is on its way calls that off.
+        {{{Step::LetGo, next}, {Step::Report, next}, {Step::Refuse, foreign}, {Step::Report, foreign, Status::Stopped}},
+         {"cancelled"}},
+        // Only the engine's first word after the navigation let go may be about the refused one.
+        {{{Step::Refuse, reload},
+          {Step::Report, reload},
+          {Step::LetGo, next},
+          {Step::Report, next, Status::Succeeded},
+          {Step::Refuse, foreign},
+          {Step::Report, foreign},
+          {Step::Report, foreign, Status::Stopped}},
+         {"complete", "cancelled"}},
+    };
+    for (const Row &row : rows) {
+        const std::string name = QString("row %1").arg(&row - rows).toStdString();
+        WebViewInternal web;
+        QObject::connect(&web, &WebViewInternal::locationChanging, [](ui::LocationChangeEvent *event) {
+            if (event->location().contains("/dv/"))
+                event->preventDefault();
+        });
+        ASSERT_TRUE(web.mayNavigate(page, true));
+        web.reportLoad(int(Status::Started), 0, WebViewInternal::NO_ERROR_DOMAIN, page, {});
+        web.reportLoad(int(Status::Succeeded), 200, WebViewInternal::NO_ERROR_DOMAIN, page, {});
+        QStringList told;
+        QString question;
+        QObject::connect(&web, &WebViewInternal::error, [&](int id, const QString &) {
+            told << (id == WebViewInternal::LOAD_CANCELLED ? QString("cancelled") : QString("error %1").arg(id));
+        });
+        QObject::connect(&web, &WebViewInternal::complete, [&] { told << "complete"; });
+        QObject::connect(&web, &WebViewInternal::scriptRequested, [&](const QString &script, int) {
+            if (script.startsWith('[')) {
+                told << "looks";
+                question = script;
+            }
+        });
+        for (const Step &step : row.steps) {
+            if (step.what == Step::Report)
+                web.reportLoad(int(step.status), 0, WebViewInternal::NO_ERROR_DOMAIN, step.url, {});
+            else
+                EXPECT_EQ(web.mayNavigate(step.url, true), step.what == Step::LetGo) << name;
+        }
+        EXPECT_EQ(told, row.told) << name;
+        if (question.isEmpty())
+            continue;
+
+        // The page before, which the navigation has left, and then the next page, once it has come.
+        const int number = question.mid(1).section(',', 0, 0).toInt();
+        web.reportScript(QVariantList{number, true, page.toString(), "complete"});
+        web.reportScript(QVariantList{number, false, next.toString(), "interactive"});
+        EXPECT_EQ(told, row.told + QStringList{"complete"}) << name;
+    }
+}

@@ -108,23 +108,32 @@ bool WebViewInternal::mayNavigate(const QUrl &url, bool isMainFrame)
         return isAllowed(url) || url.scheme() == u"about";
     if (url.scheme() == u"data") {
         if (!std::exchange(_awaitsText, false))
-            return false;
+            return refuse(url);
     } else {
         // The listeners come first: they may act on an address that could never be loaded, and may end this object.
         const QPointer alive(this);
         const bool allowed = isAllowed(url);
         LocationChangeEvent event(url.toString(QUrl::FullyEncoded));
         emit locationChanging(&event);
-        if (!alive || !allowed || event.isDefaultPrevented())
+        if (!alive)
             return false;
+        if (!allowed || event.isDefaultPrevented())
+            return refuse(url);
     }
     await(url);
     return true;
 }
 
+bool WebViewInternal::refuse(const QUrl &url)
+{
+    _refused = url;
+    return false;
+}
+
 void WebViewInternal::await(const QUrl &url)
 {
     _mayBeThePageBefore = _isLoading && isAwaited(url);
+    _mayBeTheRefusedOne = _isLoading && _loadStart == _refused;
     _awaited = url;
     emit scriptRequested(MARK_SCRIPT.toString(), APPLICATION_WORLD);
 }
@@ -158,8 +167,10 @@ void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, con
     // Whatever the engine says now is about the load that it has under way.
     _lookout.reset();
     _isLoading = LoadStatus(status) == LoadStatus::Started;
+    const bool mayBeTheRefusedOne = std::exchange(_mayBeTheRefusedOne, false);
     switch (LoadStatus(status)) {
     case LoadStatus::Started:
+        _loadStart = url;
         return;
     case LoadStatus::Succeeded:
         // The engine goes on loading the page before while the next one fails, and then tells of that page alone.
@@ -169,7 +180,12 @@ void WebViewInternal::reportLoad(int status, int errorCode, int errorDomain, con
             lookForPage();
         return;
     case LoadStatus::Stopped:
-        reportCancelled();
+        // A refused navigation ends so, and the engine may tell that under the address awaited. It then says nothing
+        // more, while the navigation awaited goes on.
+        if (mayBeTheRefusedOne)
+            lookForPage();
+        else
+            reportCancelled();
         return;
     case LoadStatus::Failed:
         break;

@@ -83,6 +83,8 @@ public:
 private:
     enum class State { Made, Attached, Disposed };
 
+    /// Always false: the engine is to drop the main frame's navigation to the address.
+    bool refuse(const QUrl &url);
     /// From now on the page on show is the one before the page at the address.
     void await(const QUrl &url);
     bool isAwaited(const QUrl &url) const;
@@ -99,6 +101,12 @@ private:
     /// The navigation awaited went to the address of the page on show while that was still loading: the engine's word
     /// that the address has loaded may be about that page.
     bool _mayBeThePageBefore = false;
+    /// Where the engine's last load began, and the main frame's last navigation that was refused.
+    QUrl _loadStart;
+    QUrl _refused;
+    /// The navigation awaited was let go while the engine still counted a refused one as its load: the engine's next
+    /// word that a load was called off may be about that one.
+    bool _mayBeTheRefusedOne = false;
     /// Asks the document again at each tick; it has not come by the end.
     platform::Timer _lookout{LOOKOUT_PERIOD, int(LOOKOUT_LIMIT / LOOKOUT_PERIOD)};
     /// Tells the answers to the lookout under way from those to one before.
