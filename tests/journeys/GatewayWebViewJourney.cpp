@@ -3,6 +3,7 @@
 #include "journeys/GatewayJourney.h"
 #include "zcloud/CloudSyncManager.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace domvari;
@@ -45,10 +46,23 @@ public:
     {
         ASSERT_SOON(webView() && interface.served.size() > _pages[&interface]);
         ++_pages[&interface];
-        ASSERT_SOON(_loads && _loads->size() > _loadsSeen);
+        ASSERT_TRUE(waitAsTimePasses([&] { return _loads && _loads->size() > _loadsSeen; })) << "no load ended";
         _loadsSeen = _loads->size();
-        ASSERT_SOON((clock.advance(10ms), !webView()->isLoading()));
+        ASSERT_TRUE(waitAsTimePasses([&] { return !webView()->isLoading(); })) << "still busy";
         ASSERT_SOON(isPageDrawn());
+    }
+
+    /// Moves the clock as far as real time passes while it waits: on the ticks of its clock the web view looks for a
+    /// page whose load the engine has not told the end of, and lets its busy indicator go a moment after a load. No
+    /// faster, since the view gives up on a page in time, and its renderer is a process of its own on a busy machine.
+    [[nodiscard]] bool waitAsTimePasses(const std::function<bool()> &condition)
+    {
+        QElapsedTimer passed;
+        passed.start();
+        return test::waitUntil([&] {
+            clock.advance(std::chrono::milliseconds(passed.restart()));
+            return condition();
+        });
     }
 
     /// The page's header reaches the right edge.
